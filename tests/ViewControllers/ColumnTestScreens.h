@@ -5,6 +5,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/BaseViewController/PushToUserHome.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@
 
 // Stand-ins of the screens other areas build, registered by class name for a test's life. Each
 // records how it was made (objectName is its class name), takes the settings the frame hands to
-// screens as properties, and logs the calls it receives.
+// screens as properties (and a user home's hand-off), and logs the calls it receives.
 class ColumnTestScreen : public JurvanNavigationBarBaseViewController, public PushToUserHome
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QObject *resultStack() const { return resultNavigationController; }
     void setResultStack(QObject *stack) { resultNavigationController = stack; }
 
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { user = opening.user; }
     Q_INVOKABLE void reloadData() { calls.append(QStringLiteral("reloadData")); }
     Q_INVOKABLE void showTask() { calls.append(QStringLiteral("showTask")); }
     Q_INVOKABLE void pushToNewMessagesView() { calls.append(QStringLiteral("pushToNewMessagesView")); }

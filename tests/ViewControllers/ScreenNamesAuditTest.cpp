@@ -126,7 +126,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"MyIntegralViewController", {"userScore"}},
         {"OpenAuthViewController", {"vendor"}},
         {"OtherUserForumViewController", {"userID"}},
-        {"OtherUserHomeViewController", {"userId", "user", "sendMessageType"}},
+        {"OtherUserHomeViewController"},
         {"OtherUserMessagesViewController", {"requestType", "userId"}},
         {"OtherUserPostsListViewController", {"userId"}},
         {"OrderOnlinePaymentViewController", {"order"}},

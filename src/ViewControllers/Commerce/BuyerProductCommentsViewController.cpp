@@ -25,12 +25,12 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCell.h"
 #include "ViewControllers/Commerce/ProductCommentCellView.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductCommentSectionHeader.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 
 namespace {
@@ -402,10 +402,9 @@ void BuyerProductCommentsViewController::tableViewCellDidTapAvatar(BuyerProductC
     auto *navigation = navigationController();
     if (!comment || !navigation || !Rules::opensAuthorHome(comment->userId, currentUserId()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(comment->userId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", comment->userId);
     navigation->pushViewController(home.release(), true);
 }
 

@@ -10,6 +10,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QVariantList>
 
@@ -138,10 +139,9 @@ void BuyerProductReviewsViewController::cellDidTapAvatar(BuyerProductReviewsTabl
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!BuyerProductReviewsRules::opensReviewerHome(userId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(userId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     push(std::move(home));
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // (left, top, right, bottom)
-const QMarginsF kInsets(10, 8, 10, 8);
+const QMarginsF kDescriptionInsets(10, 8, 10, 8);
 constexpr qreal kLabelGap = 1 + 4;
 constexpr qreal kDescriptionLineSpacing = 4;
 
@@ -15,7 +15,7 @@ constexpr qreal kDescriptionLineSpacing = 4;
 
 ProductDescriptionView::ProductDescriptionView(const QRectF &frame, QWidget *parent) : JurvanCellView(frame, parent)
 {
-    setContentInsets(kInsets);
+    setContentInsets(kDescriptionInsets);
     setBetweenTextLabelsGap(kLabelGap);
     textLabel()->setFont(pf::Font::boldSystem(13));
     detailTextLabel()->setFont(pf::Font::system(12));

@@ -33,6 +33,7 @@
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
 #include "ViewControllers/Shared/ProductParts/ProductDetailViewControllerDelegate.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <cmath>
 
@@ -485,10 +486,7 @@ void ProductDetailBaseViewController::viewDidClickAvatarOfData(ProductReviewsCom
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (userId.isEmpty() || (user && user->userId == userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    if (home)
-        ScreenByName::set(home.get(), "userId", userId);
-    push(std::move(home));
+    push(UserHomeOpener::otherUserHome(userId));
 }
 
 // The panel shows the new state at once; the server's answer changes nothing.

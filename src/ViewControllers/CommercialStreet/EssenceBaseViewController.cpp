@@ -29,6 +29,7 @@
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCell.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 
@@ -390,9 +391,7 @@ void EssenceBaseViewController::cellDidClickAvatar(EssenceBaseViewTableViewCell 
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (ownerId.isEmpty() || (reader && reader->userId == ownerId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", ownerId);
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(UserHomeOpener::otherUserHome(ownerId), this);
 }
 
 void EssenceBaseViewController::cellDidClickCommentButton(EssenceBaseViewTableViewCell *cell)

@@ -21,6 +21,7 @@
 #include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponScreenRegistration.h"
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <cmath>
 
@@ -345,9 +346,7 @@ void CouponNumberPickedUserListViewController::tableViewDidSelectRowAtIndexPath(
     const QString userId = otherUserIdAt(indexPath.row());
     if (userId.isEmpty())
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", userId);
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(UserHomeOpener::otherUserHome(userId), this);
 }
 
 void CouponNumberPickedUserListViewController::couponUserTableViewCellDidClickMessageIcon(

@@ -17,6 +17,7 @@
 #include "ViewControllers/Forum/ForumPostsViewController.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
 #include "ViewControllers/Shared/Share/JurvanSAPostView.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QPointer>
 
@@ -151,9 +152,7 @@ void ForumPostActions::openAuthorHome(const std::shared_ptr<JurvanPost> &post)
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!m_options.opensAuthorHome || !post || (user && user->userId == post->postUserId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", post->postUserId);
-    push(std::move(home));
+    push(UserHomeOpener::otherUserHome(post->postUserId));
 }
 
 void ForumPostActions::openUserHome(const std::shared_ptr<JurvanUser> &blocked)
@@ -161,9 +160,7 @@ void ForumPostActions::openUserHome(const std::shared_ptr<JurvanUser> &blocked)
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!m_options.opensAuthorHome || !blocked || (user && user->userId == blocked->userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "user", QVariant::fromValue<pf::CodingPtr>(blocked));
-    push(std::move(home));
+    push(UserHomeOpener::otherUserHome(blocked));
 }
 
 void ForumPostActions::push(std::unique_ptr<pf::ViewController> screen)

@@ -22,6 +22,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/Shared/UsageTrackRecords.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <chrono>
 
@@ -303,11 +304,9 @@ void LeftDrawerColumnRouter::openUserHome(const char *homeOperation)
 
 pf::ViewController *LeftDrawerColumnRouter::pushToUserHomeWithUser(const std::shared_ptr<JurvanUser> &user)
 {
-    auto home = ScreenByName::make(QStringLiteral("UserHomeViewController"));
+    auto home = UserHomeOpener::ownHome(user);
     if (!home)
         return nullptr;
-    home->setTitle(QStringLiteral("个人中心"));
-    ScreenByName::set(home.get(), "user", record(user));
     pf::ViewController *shown = home.get();
     present(std::move(home));
     if (m_container && m_container->columnView())

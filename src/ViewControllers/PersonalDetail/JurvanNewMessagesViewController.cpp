@@ -35,6 +35,7 @@
 #include "ViewControllers/PersonalDetail/MessageSubjectFetches.h"
 #include "ViewControllers/PersonalDetail/NewMessagesList.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRowCells.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanNewMessagesViewController)
 
@@ -44,7 +45,6 @@ constexpr qreal kNavigationBarHeight = 64;
 constexpr qreal kSectionGap = 1;
 const QString kPostScreen = QStringLiteral("PostDetailViewController");
 const QString kMessageDetailScreen = QStringLiteral("MessageDetailViewController");
-const QString kOtherUserHomeScreen = QStringLiteral("OtherUserHomeViewController");
 const QString kCouponUsersScreen = QStringLiteral("CouponNumberPickedUserListViewController");
 const QString kPlacedOrderScreen = QStringLiteral("PlacedOrderDetailViewController");
 const QString kReceivedOrderScreen = QStringLiteral("ReceivedOrderDetailViewController");
@@ -474,10 +474,9 @@ void JurvanNewMessagesViewController::pushToOtherUserHomeWithMessage(const Jurva
     const QString userId = NewMessagesRules::otherUserIdOf(message, user ? user->userId : QString());
     if (userId.isEmpty())
         return;
-    auto home = ScreenByName::make(kOtherUserHomeScreen);
+    auto home = UserHomeOpener::otherUserHome(userId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     push(std::move(home));
 }
 

@@ -32,6 +32,7 @@
 #include "ViewControllers/Public/PublicViewController.h"
 #include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <chrono>
 
@@ -461,9 +462,7 @@ void PublicTaskListViewController::cellIconViewTapped(const pf::Notification &no
             detail->setTitle(GroupDetailTitle);
         FramePresenter::push(std::move(detail), this);
     } else if (opensUserHome(*task)) {
-        auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-        ScreenByName::set(home.get(), "userId", task->taskId);
-        FramePresenter::push(std::move(home), this);
+        FramePresenter::push(UserHomeOpener::otherUserHome(task->taskId), this);
     }
 }
 

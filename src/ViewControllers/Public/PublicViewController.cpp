@@ -39,6 +39,7 @@
 #include "ViewControllers/Public/PublicTipHeader.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 #include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PublicViewController)
 
@@ -690,8 +691,6 @@ void PublicViewController::cellAvatarTapped(const pf::Notification &notification
     const auto message = messageOfCell(notification);
     if (!message || !ConversationRules::opensHomeOf(message->publicUserId, JurvanSDLibraryAccount::loggedInUserId()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", message->publicUserId);
-    ScreenByName::set(home.get(), "sendMessageType", int(ConversationRules::sendMessageTypeFor(m_taskType)));
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(
+        UserHomeOpener::otherUserHome(message->publicUserId, int(ConversationRules::sendMessageTypeFor(m_taskType))), this);
 }

@@ -34,6 +34,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MoreTabViewController)
@@ -474,11 +475,9 @@ void MoreTabViewController::routeToUserHome(UserHomeRoute route)
     });
     if (!hasUserHome)
         return;
-    auto home = ScreenByName::make(QStringLiteral("UserHomeViewController"));
+    auto home = UserHomeOpener::ownHome(JurvanSDLibraryAccount::getCurrentUser());
     if (!home)
         return;
-    ScreenByName::set(home.get(), "user", record(JurvanSDLibraryAccount::getCurrentUser()));
-    home->setTitle(QStringLiteral("个人中心"));
     ScreenByName::set(home.get(), "leftNaviButtonType", JVNavigationBar::Close);
     QPointer<pf::ViewController> shown = home.get();
     FramePresenter::presentModally(std::move(home), this);

@@ -11,6 +11,7 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
+#include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -80,14 +81,11 @@ OtherUserHomeViewController::~OtherUserHomeViewController()
         operation->cancel();
 }
 
-pf::CodingPtr OtherUserHomeViewController::userRecord() const
+void OtherUserHomeViewController::takeHandOff(const UserHomeOpening &opening)
 {
-    return user();
-}
-
-void OtherUserHomeViewController::setUserRecord(const pf::CodingPtr &record)
-{
-    setUser(std::dynamic_pointer_cast<JurvanUser>(record));
+    setUser(opening.user);
+    setUserId(opening.userId);
+    m_sendMessageType = opening.sendMessageType;
 }
 
 pf::Button *OtherUserHomeViewController::footerButton(int index) const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/Button.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
 #include "ViewControllers/Shared/UserParts/OtherUserHomeSections.h"
 #include "ViewControllers/UserHome/UserHomeBaseViewController.h"
@@ -23,16 +23,13 @@ class View;
 
 // The home of a user other than the signed-in one ("详细资料"): the header, the user's group buys
 // and shops when there are some, the entries to the user's posts, likes, comments and articles,
-// and at the bottom "发消息" and the block or unblock button. Opened by name with the user shown
-// as given ("user", no fetch) or with the id to fetch ("userId"); the shops are always fetched
-// (one page). A recorded call to a shop of the list raises its card's count without a fetch; the
+// and at the bottom "发消息" and the block or unblock button. Opened by name with a
+// `UserHomeOpening`: the user shown as given (no fetch) or the id to fetch; the shops are always
+// fetched (one page). A recorded call to a shop of the list raises its card's count without a fetch; the
 // home button leaves for the application's root.
 class OtherUserHomeViewController : public UserHomeBaseViewController, public JurvanShopCellDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
-    Q_PROPERTY(QString userId READ userId WRITE setUserId)
-    Q_PROPERTY(int sendMessageType READ sendMessageType WRITE setSendMessageType)
 
 public:
     static inline const QString Title = QStringLiteral("详细资料");
@@ -47,6 +44,9 @@ public:
 
     explicit OtherUserHomeViewController(QObject *parent = nullptr);
     ~OtherUserHomeViewController() override;
+
+    // The user (or the id to fetch) and what "发消息" does, handed over in one call (ScreenHandOff).
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening);
 
     const QList<std::shared_ptr<JurvanShop>> &shops() const { return m_shops; }
     int sendMessageType() const { return m_sendMessageType; }
@@ -69,8 +69,6 @@ protected:
     void userDidArrive() override;
 
 private:
-    pf::CodingPtr userRecord() const;
-    void setUserRecord(const pf::CodingPtr &record);
     void fetchShops();
     void formPhoneDidCall(const pf::Notification &notification);
     void queueReload();

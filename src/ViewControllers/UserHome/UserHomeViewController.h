@@ -9,6 +9,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewDelegate.h"
@@ -48,6 +49,7 @@ class UserHomeViewController : public JVBaseViewController,
                                public JurvanUserHomeTableHeaderViewDelegate
 {
     Q_OBJECT
+    // Set by name where the More tab opens its user-home column (type 14) by the column's class.
     Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
 
 public:
@@ -72,6 +74,9 @@ public:
     const std::shared_ptr<JurvanUser> &user() const { return m_user; }
     // Shown at the next appearance.
     void setUser(const std::shared_ptr<JurvanUser> &user) { m_user = user; }
+    // The user, handed over in one call (ScreenHandOff); the rest of the record is another
+    // user's home's.
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { setUser(opening.user); }
     const std::shared_ptr<JurvanUserScore> &userScore() const { return m_userScore; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }

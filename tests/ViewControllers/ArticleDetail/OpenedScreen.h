@@ -2,10 +2,12 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 
 #include <QString>
 
-// A screen of another area as the article screens make it by name: it keeps what they set.
+// A screen of another area as the article screens make it by name: it keeps what they set or
+// hand over.
 class OpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
@@ -23,4 +25,10 @@ public:
     QString userId;
     QString formId;
     int requestType = -1;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening)
+    {
+        user = opening.user;
+        userId = opening.userId;
+    }
 };

@@ -7,6 +7,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -17,11 +18,10 @@
 namespace chatgrouptest {
 
 // A screen of another area that the group and discovery lists open by name: it keeps what they
-// set on it.
+// set on it or hand it.
 class OpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString taskId MEMBER taskId)
     Q_PROPERTY(int taskType MEMBER taskType)
     Q_PROPERTY(bool isMember MEMBER isMember)
@@ -32,6 +32,8 @@ public:
     QString taskId;
     int taskType = -1;
     bool isMember = false;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 // The lists against the sample portal, pushed over a first screen of the root stack; the

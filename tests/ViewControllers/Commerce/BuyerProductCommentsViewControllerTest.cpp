@@ -8,6 +8,7 @@
 #include "ViewControllers/Commerce/ProductCommentCellView.h"
 #include "ViewControllers/Commerce/ProductCommentContentInfoCellView.h"
 #include "UICommon/Cells/UserInfoCellView.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -18,14 +19,15 @@ using productcommentstest::ProductCommentsTest;
 using Screen = BuyerProductCommentsViewController;
 using sample::Fault;
 
-// What a screen opened by class name was given.
+// What a screen opened by class name was handed.
 class CommentsOpenedScreen : public pf::ViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
 
 public:
     QString userId;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 class BuyerProductCommentsViewControllerTest : public ProductCommentsTest

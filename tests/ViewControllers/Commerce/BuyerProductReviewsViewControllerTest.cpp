@@ -14,6 +14,7 @@
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsViewController.h"
 #include "ViewControllers/Commerce/ProductReviewCellView.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "ViewControllers/Shop/ShopAlbumViewController.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "support/ScopedScreenRegistrations.h"
@@ -27,14 +28,15 @@ using Fault = sample::Fault;
 
 const QString reviewsPath = QStringLiteral("/api/product/reviews");
 
-// The reviewer's home as the list opens it by name: it keeps the id it was given.
+// The reviewer's home as the list opens it by name: it keeps the id it was handed.
 class OpenedHome : public JVBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
 
 public:
     QString userId;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 // The paged lists' fixture: the sample portal, a stack to push on, paging by dragging.

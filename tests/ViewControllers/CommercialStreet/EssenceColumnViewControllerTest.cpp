@@ -22,6 +22,7 @@
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
 #include "ViewControllers/CommercialStreet/EssenceUserInfoCellView.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 
 namespace {
 
@@ -41,16 +42,17 @@ public:
     bool segmentedBarHidden = false;
 };
 
-// A screen a card opens by name: what it was made with, and the user id a home is given.
+// A screen a card opens by name: what it was made with, and the user id a home is handed.
 class EssenceOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
 
 public:
     QString className;
     ScreenRequest request;
     QString userId;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 class EssenceColumnViewControllerTest : public messageslisttest::MessagesListTest

@@ -7,7 +7,6 @@
 #include "ViewControllers/Forum/Contribute/DeliverDraftFile.h"
 #include "ViewControllers/Forum/Contribute/DeliverFormCheck.h"
 #include "ViewControllers/Forum/Contribute/DeliverPostKind.h"
-#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
 #include "ViewControllers/Shared/Pickers/DeliverColumnChoice.h"
 
 #include <gtest/gtest.h>
@@ -160,26 +159,6 @@ TEST(DeliverColumnChoice, ADraftsColumnIsFoundAgainAmongTheKindsColumns)
     choice.restore("101", "32", columns);
     EXPECT_EQ(choice.tag()->tagId, QStringLiteral("32"));
     EXPECT_EQ(choice.clip(), columns.first());
-}
-
-TEST(DeliverImageGrid, TheGridHasAPlusItemUntilTheLimitInRowsOfFour)
-{
-    struct Case
-    {
-        qsizetype pictures;
-        int items;
-        qreal height;
-    };
-    const QList<Case> cases{{0, 1, 60}, {3, 4, 60}, {4, 5, 135}, {8, 9, 210}, {9, 9, 210}, {12, 9, 210}};
-    for (const Case &c : cases) {
-        const int items = DeliverImageGrid::itemCount(c.pictures, 9);
-        EXPECT_EQ(items, c.items) << c.pictures;
-        EXPECT_EQ(DeliverImageGrid::size(items), QSizeF(285, c.height)) << c.pictures;
-    }
-    EXPECT_TRUE(DeliverImageGrid::isPlusItem(3, 3));
-    EXPECT_FALSE(DeliverImageGrid::isPlusItem(2, 3));
-    EXPECT_EQ(DeliverImageGrid::centerOfItem(0), QPointF(30, 30));
-    EXPECT_EQ(DeliverImageGrid::centerOfItem(5), QPointF(105, 105));
 }
 
 TEST(DeliverDraftFile, OnlyAKeptDraftOfThisApplicationIsRead)

@@ -6,19 +6,21 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 
 #include <QJsonArray>
 
 namespace coupontest {
 
-// The other user's home, opened by name with the user's id.
+// The other user's home, opened by name with the user's id handed over.
 class OpenedUserHome : public OpenedScreen
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
 
 public:
     QString userId;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 // The merchant's coupon screens against the sample portal, signed in as aming (2001), who owns

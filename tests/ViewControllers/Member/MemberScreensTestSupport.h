@@ -9,19 +9,20 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
 
 namespace membertest {
 
-// A screen of another area that the membership screens open by name; it keeps what it was given.
+// A screen of another area that the membership screens open by name; it keeps what it was given
+// or handed.
 class OpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr form MEMBER form)
     Q_PROPERTY(int memberStatus MEMBER memberStatus)
-    Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString taskId MEMBER taskId)
     Q_PROPERTY(int taskType MEMBER taskType)
     Q_PROPERTY(int leftNaviButtonType READ leftNaviButtonType WRITE setLeftNaviButtonType)
@@ -33,6 +34,8 @@ public:
     QString userId;
     QString taskId;
     int taskType = -1;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 // The membership screens against the sample portal, pushed over a first screen of the root stack.

@@ -10,6 +10,7 @@
 #include "ViewControllers/Forum/FloorComments/ForumShopImageTextCommentCell.h"
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "sample/ReplyHold.h"
 #include "support/ScopedScreenRegistrations.h"
 
@@ -24,15 +25,15 @@ using shopcommentstest::ShopCommentsTest;
 using Screen = ShopCommentsListViewController;
 using sample::Fault;
 
-// What a screen opened by class name was given.
+// What a screen opened by class name was given or handed.
 class ShopCommentsOpenedScreen : public pf::ViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(pf::CodingPtr comment MEMBER comment)
 
 public:
     Q_INVOKABLE void setCurrentPageIndex(int index, bool) { currentPageIndex = index; }
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 
     QString userId;
     pf::CodingPtr comment;

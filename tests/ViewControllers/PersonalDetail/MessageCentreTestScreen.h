@@ -2,16 +2,16 @@
 
 #include "Core/Model/Context/ScreenRequest.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 
 #include <QString>
 #include <QVariant>
 
 // A screen the message centre opens by name, standing in for the later ones: it keeps the request
-// it was made with and what was set on it.
+// it was made with and what was set on it or handed to it.
 class MessageCentreTestScreen : public JVBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QVariant message MEMBER message)
     Q_PROPERTY(QVariant order MEMBER order)
 
@@ -22,4 +22,6 @@ public:
     QString userId;
     QVariant message;
     QVariant order;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };

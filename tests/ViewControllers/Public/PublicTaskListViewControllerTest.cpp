@@ -23,6 +23,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
 #include "ViewControllers/Public/PublicTaskListViewController.h"
+#include "ViewControllers/ScreenHandOffs/UserHomeOpening.h"
 #include "sample/ReplyHold.h"
 #include "support/ScopedScreenRegistrations.h"
 
@@ -38,14 +39,13 @@ using Fault = sample::Fault;
 const QString listPath = QStringLiteral("/api/mp/list");
 const QString deletePath = QStringLiteral("/api/mp/delete");
 
-// A screen the list opens, keeping what it was given.
+// A screen the list opens, keeping what it was given or handed.
 class TaskListOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString taskId MEMBER taskId)
     Q_PROPERTY(int taskType MEMBER taskType)
     Q_PROPERTY(pf::CodingPtr task MEMBER task)
-    Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QVariant discovers MEMBER discovers)
     Q_PROPERTY(QVariant groups MEMBER groups)
 
@@ -57,6 +57,8 @@ public:
     QString userId;
     QVariant discovers;
     QVariant groups;
+
+    Q_INVOKABLE void takeHandOff(const UserHomeOpening &opening) { userId = opening.userId; }
 };
 
 class PublicTaskListViewControllerTest : public posttest::DetailPageTest

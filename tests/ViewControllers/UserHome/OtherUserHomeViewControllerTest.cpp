@@ -15,7 +15,6 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
 #include "ViewControllers/Shop/JurvanFormShopRowCell.h"
@@ -58,27 +57,19 @@ protected:
     }
 
     // The home pushed over a first screen of the root stack, as avatars open it.
-    OtherUserHomeViewController *openHome(const std::function<void(OtherUserHomeViewController *)> &configure)
+    OtherUserHomeViewController *openHome(const UserHomeOpening &opening)
     {
         first = new OtherHomeOpenedScreen;
         stack = new JurvanNavigationController(first);
         showRoot(stack);
         auto *home = new OtherUserHomeViewController;
-        configure(home);
+        home->takeHandOff(opening);
         stack->pushViewController(home, false);
         uitest::settle();
         return home;
     }
-    OtherUserHomeViewController *openById(const QString &userId)
-    {
-        return openHome([userId](OtherUserHomeViewController *home) { ScreenByName::set(home, "userId", userId); });
-    }
-    OtherUserHomeViewController *openWithUser(const std::shared_ptr<JurvanUser> &user)
-    {
-        return openHome([user](OtherUserHomeViewController *home) {
-            ScreenByName::set(home, "user", QVariant::fromValue<pf::CodingPtr>(user));
-        });
-    }
+    OtherUserHomeViewController *openById(const QString &userId) { return openHome({.userId = userId}); }
+    OtherUserHomeViewController *openWithUser(const std::shared_ptr<JurvanUser> &user) { return openHome({.user = user}); }
     // The sample user as the server sends it.
     std::shared_ptr<JurvanUser> fetchUser(const QString &userId)
     {
@@ -427,10 +418,8 @@ TEST_F(OtherUserHomeViewControllerTest, SendingAMessageFollowsTheOpenerAndTheOth
     signIn(QStringLiteral("aming"));
     auto user = fetchUser(kOwner);
     ASSERT_TRUE(user);
-    OtherUserHomeViewController *home = openHome([user](OtherUserHomeViewController *screen) {
-        ScreenByName::set(screen, "user", QVariant::fromValue<pf::CodingPtr>(user));
-        ScreenByName::set(screen, "sendMessageType", OtherUserHomeViewController::BackToConversation);
-    });
+    OtherUserHomeViewController *home =
+        openHome({.user = user, .sendMessageType = OtherUserHomeViewController::BackToConversation});
     ASSERT_TRUE(waitUntil([&] { return shown(home); }));
     home->sendMessage();
     ASSERT_TRUE(waitUntil([&] { return stack->topViewController() == first; })) << "back to the conversation";

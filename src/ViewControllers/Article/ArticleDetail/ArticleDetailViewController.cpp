@@ -44,6 +44,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/Shared/UsageTrackRecords.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 
@@ -451,10 +452,9 @@ void ArticleDetailViewController::articleTitleViewDidTapCreator(ArticleTitleView
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!creator || (user && user->userId == creator->userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(creator);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "user", QVariant::fromValue<pf::CodingPtr>(creator));
     navigationController()->pushViewController(home.release(), true);
 }
 

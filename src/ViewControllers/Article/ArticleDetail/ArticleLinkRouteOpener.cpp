@@ -18,6 +18,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ void ArticleLinkRouteOpener::openUserHome(const QString &userId)
         if (user && user->userId == userId)
             return;
     }
-    openByName(QStringLiteral("OtherUserHomeViewController"), "userId", userId);
+    if (auto home = UserHomeOpener::otherUserHome(userId))
+        push(home.release());
 }
 
 void ArticleLinkRouteOpener::openShop(const QString &shopId)

@@ -35,8 +35,8 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QJsonObject>
 
@@ -534,10 +534,9 @@ void CommentListViewController::commentListCellAvatarTapped(const pf::Notificati
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!comment || comment->commentUserId.toLongLong() <= 0 || (user && user->userId == comment->commentUserId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(comment->commentUserId);
     if (!home || !navigationController())
         return;
-    ScreenByName::set(home.get(), "userId", comment->commentUserId);
     navigationController()->pushViewController(home.release(), true);
 }
 

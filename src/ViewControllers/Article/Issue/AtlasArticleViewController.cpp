@@ -35,6 +35,7 @@
 #include "ViewControllers/Article/Issue/TitleView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 
@@ -453,10 +454,9 @@ void AtlasArticleViewController::createUserHeadImageViewClick(const std::shared_
     const std::shared_ptr<JurvanUser> me = JurvanSDLibraryAccount::getCurrentUser();
     if (userId.isEmpty() || (me && me->userId == userId))
         return;
-    std::unique_ptr<pf::ViewController> home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    std::unique_ptr<pf::ViewController> home = UserHomeOpener::otherUserHome(userId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     push(home.release());
 }
 

@@ -11,31 +11,25 @@
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Skins/UIImageThemes.h"
-#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/NavigationController.h"
-#include "UICategories/UIImageViewJurvanDraftImage.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "UICommon/Scrolling/DraftImageItem.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Forum/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Shared/ImagePicker/DeliverSheets.h"
-#include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewController.h"
-#include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 #include "ViewControllers/Shared/Pickers/JurvanColumnTagPickerViewController.h"
 #include "ViewControllers/Shared/Share/JVSDVendorsView.h"
+
+#include <QPointer>
 
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanDeliverPostViewController)
 
 namespace {
-const QString draftImageIdentifier = QStringLiteral("draftImage");
 
 template<typename T>
 std::shared_ptr<T> recordAs(const pf::CodingPtr &record)
@@ -50,8 +44,14 @@ std::optional<QString> textOf(const JVSDTextView *row)
 } // namespace
 
 JurvanDeliverPostViewController::JurvanDeliverPostViewController(const QString &nibName, QObject *parent)
-    : JurvanDeliverViewController(nibName, parent)
+    : JurvanDeliverViewController(nibName, parent),
+      m_pictures(new FormPictureGrid(this, kDefaultMaxImageCount, FormPictureGrid::Picking::Album,
+                                     [this] { resignFirstResponder(); }, [this] { reloadImages(); }))
 {
+    // A tab's root shows the sheet, the album and the browser on the application's stack, and
+    // every edit stands behind the location gate.
+    m_pictures->setHost({[this] { return isLocationServiceReachable(); }, [this] { return presentingHost(); },
+                         [this] { return hostNavigationController(); }});
 }
 
 JurvanDeliverPostViewController::~JurvanDeliverPostViewController() = default;
@@ -211,7 +211,7 @@ void JurvanDeliverPostViewController::showValidationToast(const QString &text)
 
 DeliverFormCheck::Fields JurvanDeliverPostViewController::formFields() const
 {
-    return {textOf(titleTextView()), textOf(contentTextView()), clipId(), m_selectedDraftImages.size()};
+    return {textOf(titleTextView()), textOf(contentTextView()), clipId(), m_pictures->pictures().size()};
 }
 
 bool JurvanDeliverPostViewController::isValidateTitleAndContent()
@@ -241,8 +241,8 @@ JurvanDeliverPostViewController::DraftPtr JurvanDeliverPostViewController::const
             made->clipTagName = tag->name;
         }
     }
-    if (!m_selectedDraftImages.isEmpty())
-        made->images = m_selectedDraftImages;
+    if (!m_pictures->pictures().isEmpty())
+        made->images = selectedDraftImages();
     if (kind.hasVendorsRow() && vendorsView() && !vendorsView()->selectedVendors().isEmpty()) {
         QStringList ids;
         for (const auto &vendor : vendorsView()->selectedVendors())
@@ -272,10 +272,8 @@ void JurvanDeliverPostViewController::readFromDraft(const DraftPtr &draft)
         titleTextView()->setText(draft->title);
     if (contentTextView())
         contentTextView()->setText(draft->content);
-    if (draft->images) {
-        m_selectedDraftImages = *draft->images;
-        reloadImages();
-    }
+    if (draft->images)
+        m_pictures->setPictures(QList<pf::CodingPtr>(draft->images->cbegin(), draft->images->cend()));
     if (postKind().hasColumnRows()) {
         const auto restored = m_columns.restore(draft->clipId, draft->clipTagId, columnList());
         if (restored != DeliverColumnChoice::Restored::Nothing)
@@ -305,12 +303,13 @@ void JurvanDeliverPostViewController::readFromPost(const std::shared_ptr<JurvanP
     if (contentTextView())
         contentTextView()->setText(post->postText);
     if (const auto ids = post->fetchImageIds(); ids && !ids->isEmpty()) {
-        m_selectedDraftImages.clear();
+        QList<pf::CodingPtr> images;
         for (const QString &id : *ids) {
             auto image = std::make_shared<JurvanDraftImage>();
             image->imageId = id;
-            m_selectedDraftImages.append(image);
+            images.append(image);
         }
+        m_pictures->keepPictures(images);
         QPointer<JurvanDeliverPostViewController> self(this);
         QMetaObject::invokeMethod(this, [self] {
             if (self)
@@ -342,7 +341,7 @@ void JurvanDeliverPostViewController::fileDraftAndLeave(const DraftPtr &made)
     m_draftFile.file(made);
     reloadBadgeNumberWithCount(quint64(draftArray().size()));
     resignFirstResponder();
-    m_selectedDraftImages.clear();
+    m_pictures->keepPictures({});
     cleanupUI();
     dismiss();
 }
@@ -421,7 +420,21 @@ void JurvanDeliverPostViewController::columnTagPickerViewControllerDidSelectedTa
     JurvanDeliverViewController::columnTagPickerViewControllerDidSelectedTag(picker, tag);
 }
 
-// Image grid
+// Image grid: the shared picture grid's, drawn in the editor's grid row.
+
+QList<JurvanDeliverPostViewController::DraftImagePtr> JurvanDeliverPostViewController::selectedDraftImages() const
+{
+    QList<DraftImagePtr> images;
+    for (const pf::CodingPtr &picture : m_pictures->pictures())
+        if (auto image = recordAs<JurvanDraftImage>(picture))
+            images.append(image);
+    return images;
+}
+
+void JurvanDeliverPostViewController::setSelectedDraftImages(const QList<DraftImagePtr> &images)
+{
+    m_pictures->keepPictures(QList<pf::CodingPtr>(images.cbegin(), images.cend()));
+}
 
 void JurvanDeliverPostViewController::reloadImages()
 {
@@ -431,108 +444,39 @@ void JurvanDeliverPostViewController::reloadImages()
 
 QSizeF JurvanDeliverPostViewController::imagePagingGridViewSize() const
 {
-    return DeliverImageGrid::size(gridItemCount());
+    return m_pictures->gridSize();
 }
 
-int JurvanDeliverPostViewController::pagingGridViewNumberOfPages(PagingGridView *)
+int JurvanDeliverPostViewController::pagingGridViewNumberOfPages(PagingGridView *gridView)
 {
-    return 1;
+    return m_pictures->pagingGridViewNumberOfPages(gridView);
 }
 
-int JurvanDeliverPostViewController::pagingGridViewNumberOfItems(PagingGridView *, int)
+int JurvanDeliverPostViewController::pagingGridViewNumberOfItems(PagingGridView *gridView, int page)
 {
-    return gridItemCount();
+    return m_pictures->pagingGridViewNumberOfItems(gridView, page);
 }
 
 PagingGridViewItem *JurvanDeliverPostViewController::pagingGridViewItemAtIndexPath(PagingGridView *gridView,
                                                                                    const pf::IndexPath &indexPath)
 {
-    auto *item = qobject_cast<DraftImageItem *>(gridView->dequeueReusableItemWithReuseIdentifier(draftImageIdentifier));
-    if (!item)
-        item = new DraftImageItem(draftImageIdentifier);
-    item->setFrame(QRectF(0, 0, kGridItemSide, kGridItemSide));
-    if (isPlusItem(indexPath.row()))
-        item->imageView()->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("post_add_image_button")));
-    else
-        UIImageViewJurvanDraftImage::setImageWithDraftImage(*item->imageView(), m_selectedDraftImages.at(indexPath.row()));
-    return item;
+    return m_pictures->pagingGridViewItemAtIndexPath(gridView, indexPath);
 }
 
-std::optional<QPointF> JurvanDeliverPostViewController::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *,
+std::optional<QPointF> JurvanDeliverPostViewController::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *gridView,
                                                                                                    const pf::IndexPath &indexPath)
 {
-    return DeliverImageGrid::centerOfItem(indexPath.row());
+    return m_pictures->pagingGridViewCenterInPageOfItemAtIndexPath(gridView, indexPath);
 }
 
-void JurvanDeliverPostViewController::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *,
+void JurvanDeliverPostViewController::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *gridView,
                                                                              const pf::IndexPath &indexPath)
 {
-    if (isPlusItem(indexPath.row())) {
-        showActionSheetForImagePicker();
-        return;
-    }
-    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
-    for (const auto &image : m_selectedDraftImages)
-        assets->append(pf::CodingPtr(image));
-    auto *browser = new PostSelectedImageBrowserViewController;
-    browser->setImageAssets(assets);
-    browser->setCurrentImageIndex(indexPath.row());
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, SelectedImageDeletedNotification);
-    center.addObserver(this, SelectedImageDeletedNotification, [this](const pf::Notification &n) { imageDeleted(n); });
-    m_browser = browser;
-    browser->setHidesBottomBarWhenPushed(true);
-    if (pf::NavigationController *stack = hostNavigationController())
-        stack->pushViewController(browser, true);
-    else
-        delete browser;
+    m_pictures->pagingGridViewDidSelectItemAtIndexPath(gridView, indexPath);
 }
-
-void JurvanDeliverPostViewController::imageDeleted(const pf::Notification &notification)
-{
-    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(notification.object().value<QObject *>());
-    if (!browser || browser != m_browser || !browser->imageAssets())
-        return;
-    QList<DraftImagePtr> kept;
-    for (const auto &asset : *browser->imageAssets())
-        if (const auto *record = std::get_if<pf::CodingPtr>(&asset))
-            if (auto image = recordAs<JurvanDraftImage>(*record))
-                kept.append(image);
-    m_selectedDraftImages = kept;
-    reloadImages();
-}
-
-// Camera and album
 
 void JurvanDeliverPostViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker,
                                                                             const QImage &picture)
 {
-    JurvanDeliverViewController::imagePickerControllerDidFinishPicking(picker, picture);
-    if (picture.isNull())
-        return;
-    m_selectedDraftImages.append(JurvanDraftImage::withCameraImage(picture));
-    reloadImages();
-    pf::PhotoLibrary::writeImageToSavedPhotosAlbum(picture, this, [](const QUrl &, const auto &) {});
-}
-
-void JurvanDeliverPostViewController::presentImagePickerView()
-{
-    QList<pf::CodingPtr> copy;
-    for (const auto &image : m_selectedDraftImages)
-        copy.append(image);
-    auto *picker = new JurvanMultiImagePickerViewController(quint64(maxImageCount()), copy);
-    picker->setPickerDelegate(this);
-    presentingHost()->presentViewController(picker, true);
-}
-
-void JurvanDeliverPostViewController::imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
-                                                                                   const QList<pf::CodingPtr> &images)
-{
-    QList<DraftImagePtr> picked;
-    for (const auto &record : images)
-        if (auto image = recordAs<JurvanDraftImage>(record))
-            picked.append(image);
-    m_selectedDraftImages = picked;
-    reloadImages();
-    picker->dismissViewController(true);
+    m_pictures->imagePickerControllerDidFinishPicking(picker, picture);
 }

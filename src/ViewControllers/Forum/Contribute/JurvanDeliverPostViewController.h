@@ -5,11 +5,11 @@
 #include "ViewControllers/Forum/Contribute/DeliverFormCheck.h"
 #include "ViewControllers/Forum/Contribute/DeliverNotifications.h"
 #include "ViewControllers/Forum/Contribute/JurvanDeliverViewController.h"
-#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
+#include "ViewControllers/Shared/FormPictures/FormPictureGrid.h"
 #include "ViewControllers/Shared/Pickers/DeliverColumnChoice.h"
 
+#include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -19,7 +19,10 @@ class JurvanClipTag;
 class JurvanDraft;
 class JurvanDraftImage;
 class JurvanPost;
-class PostSelectedImageBrowserViewController;
+
+namespace pf {
+class ImagePickerController;
+} // namespace pf
 
 // Posted with the draft an editor hands to the upload queue.
 
@@ -27,8 +30,8 @@ class PostSelectedImageBrowserViewController;
 // published into a column: the rows of the kind, checked, turned into a draft and handed to the
 // upload queue, or kept as a draft. A draft read back stays in its list until the editor files
 // its replacement (sent or kept) or the user deletes it. The checks are DeliverFormCheck's, the
-// column choice DeliverColumnChoice's, the read draft DeliverDraftFile's, the grid's layout
-// DeliverImageGrid's; the screen fills and reads the rows.
+// column choice DeliverColumnChoice's, the read draft DeliverDraftFile's, the pictures the shared
+// FormPictureGrid's (shown in the editor's grid row); the screen fills and reads the rows.
 class JurvanDeliverPostViewController : public JurvanDeliverViewController
 {
     Q_OBJECT
@@ -52,15 +55,15 @@ public:
     static inline const QString ChooseColumnToast = QStringLiteral("请选择一个栏目");
     static inline const QString NoTagPlaceholder = DeliverColumnChoice::NoTagPlaceholder;
     static inline const QString ChooseTagPlaceholder = DeliverColumnChoice::ChooseTagPlaceholder;
-    static constexpr qreal kGridItemSide = DeliverImageGrid::kItemSide;
-    static constexpr qreal kGridPitch = DeliverImageGrid::kPitch;
-    static constexpr int kGridColumns = DeliverImageGrid::kColumns;
+    static constexpr qreal kGridItemSide = FormPictureRules::kItemSide;
+    static constexpr qreal kGridPitch = FormPictureRules::kPitch;
+    static constexpr int kGridColumns = FormPictureRules::kColumns;
 
     explicit JurvanDeliverPostViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanDeliverPostViewController() override;
 
-    const QList<DraftImagePtr> &selectedDraftImages() const { return m_selectedDraftImages; }
-    void setSelectedDraftImages(const QList<DraftImagePtr> &images) { m_selectedDraftImages = images; }
+    QList<DraftImagePtr> selectedDraftImages() const;
+    void setSelectedDraftImages(const QList<DraftImagePtr> &images);
     const QString &clipId() const { return m_columns.clipId(); }
     const std::shared_ptr<JurvanClip> &postClip() const { return m_columns.clip(); }
     // A different column also becomes the column id.
@@ -104,7 +107,6 @@ public:
 
     void selectColumn() override;
     void selectColumnTag() override;
-    void presentImagePickerView() override;
 
     QSizeF imagePagingGridViewSize() const override;
     int pagingGridViewNumberOfPages(PagingGridView *gridView) override;
@@ -113,13 +115,9 @@ public:
     std::optional<QPointF> pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *gridView,
                                                                        const pf::IndexPath &indexPath) override;
     void pagingGridViewDidSelectItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
-    // The browser took a picture away from the list it was given.
-    void imageDeleted(const pf::Notification &notification);
 
     // A camera photo gets its draft file at once and goes to the saved-photos album too.
-    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
-    void imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
-                                                      const QList<pf::CodingPtr> &images) override;
+    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture);
     void columnPickerViewControllerDidSelectedClip(ColumnPickerViewController *picker,
                                                    const std::shared_ptr<JurvanClip> &clip) override;
     void columnTagPickerViewControllerDidSelectedTag(JurvanColumnTagPickerViewController *picker,
@@ -152,12 +150,10 @@ private:
     void setPostRecord(const pf::CodingPtr &record);
     pf::CodingPtr postClipRecord() const;
     void setPostClipRecord(const pf::CodingPtr &record);
-    bool isPlusItem(int index) const { return DeliverImageGrid::isPlusItem(index, m_selectedDraftImages.size()); }
-    int gridItemCount() const { return DeliverImageGrid::itemCount(m_selectedDraftImages.size(), maxImageCount()); }
     void showColumnName();
     DeliverFormCheck::Fields formFields() const;
 
-    QList<DraftImagePtr> m_selectedDraftImages;
+    FormPictureGrid *m_pictures;
     DeliverColumnChoice m_columns;
     std::shared_ptr<JurvanPost> m_post;
     DraftPtr m_draft;
@@ -167,5 +163,4 @@ private:
     QString m_succeedMessage;
     QString m_failedMessage;
     QString m_authorizeMessage;
-    QPointer<PostSelectedImageBrowserViewController> m_browser;
 };

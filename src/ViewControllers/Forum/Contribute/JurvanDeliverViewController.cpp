@@ -12,7 +12,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollView.h"
@@ -27,7 +26,6 @@
 #include "ViewControllers/Forum/Contribute/DeliverFormRows.h"
 #include "ViewControllers/Forum/Contribute/JurvanInsertContactEditViewController.h"
 #include "ViewControllers/Forum/Contribute/JurvanInsertContactView.h"
-#include "ViewControllers/Shared/ImagePicker/DeliverSheets.h"
 #include "ViewControllers/Shared/OpenAuth/OpenAuthViewController.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 #include "ViewControllers/Shared/Pickers/JurvanColumnTagPickerViewController.h"
@@ -378,7 +376,7 @@ void JurvanDeliverViewController::fetchUserContact()
         }));
 }
 
-// Image grid, camera and album
+// Image grid
 
 void JurvanDeliverViewController::reloadImageTextView()
 {
@@ -434,44 +432,6 @@ pf::ViewController *JurvanDeliverViewController::presentingHost()
         if (pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController())
             return root;
     return this;
-}
-
-void JurvanDeliverViewController::showActionSheetForImagePicker()
-{
-    if (!isLocationServiceReachable())
-        return;
-    resignFirstResponder();
-    DeliverSheets::showImageSource(
-        presentingHost()->view(), this, [this] { presentCameraView(); }, [this] { presentImagePickerView(); });
-}
-
-void JurvanDeliverViewController::presentCameraView()
-{
-    using Source = pf::ImagePickerController::SourceType;
-    if (!pf::ImagePickerController::isSourceTypeAvailable(Source::Camera)) {
-        showToast(view(), NoCameraToast);
-        return;
-    }
-    auto *camera = new pf::ImagePickerController(Source::Camera);
-    camera->setDelegate(this);
-    presentViewController(camera, true);
-}
-
-void JurvanDeliverViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &)
-{
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void JurvanDeliverViewController::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
-{
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void JurvanDeliverViewController::imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *,
-                                                                               const QList<pf::CodingPtr> &)
-{
 }
 
 // Pickers: the presenter dismisses them.

@@ -4,7 +4,6 @@
 #include "Platform/Device/LocationManagerDelegate.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/UI/Controls/AlertView.h"
-#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"
@@ -14,7 +13,6 @@
 #include "ViewControllers/Forum/Contribute/DeliverFormRows.h"
 #include "ViewControllers/Forum/Contribute/DeliverPostKind.h"
 #include "ViewControllers/Forum/Contribute/JurvanInsertContactView.h"
-#include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewControllerDelegate.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewControllerDelegate.h"
 #include "ViewControllers/Shared/Pickers/JurvanColumnTagPickerViewControllerDelegate.h"
 #include "ViewControllers/Shared/Share/JVSDVendorsView.h"
@@ -33,16 +31,14 @@ class TapGestureRecognizer;
 } // namespace pf
 
 // The common base of the post editors: the form rows they stack in their own order, the
-// location gate in front of every edit, the keyboard, the image grid with the camera-or-album
-// sheet, the share-to row and the contact row. It holds no draft and publishes nothing; the
+// location gate in front of every edit, the keyboard, the image grid row (the editors fill it),
+// the share-to row and the contact row. It holds no draft and publishes nothing; the
 // editors build their drafts from the rows. What the kind of post decides is DeliverPostKind's.
 class JurvanDeliverViewController : public JurvanScrollViewController,
                                     public ColumnPickerViewControllerDelegate,
                                     public JurvanColumnTagPickerViewControllerDelegate,
                                     public PagingGridViewDataSource,
                                     public PagingGridViewDelegate,
-                                    public pf::ImagePickerControllerDelegate,
-                                    public JurvanMultiImagePickerViewControllerDelegate,
                                     public pf::LocationManagerDelegate,
                                     public JVSDVendorsViewDelegate
 {
@@ -57,7 +53,6 @@ public:
     static inline const QString LocationServicesOffMessage = QStringLiteral("请到设置->隐私中开启定位服务");
     static inline const QString LocationNotAllowedMessage =
         QStringLiteral("请到设置->隐私->定位服务中允许本应用获取位置信息后继续");
-    static inline const QString NoCameraToast = QStringLiteral("呜呜，设备不支持");
     static constexpr int kDefaultMaxImageCount = 9;
     static constexpr qreal kContactRowHeight = DeliverFormRows::kContactRowHeight;
 
@@ -111,12 +106,7 @@ public:
     void fetchUserContact();
     bool resignFirstResponder();
 
-    // The camera, or the toast that there is none.
-    void presentCameraView();
-    virtual void presentImagePickerView() {}
     virtual void dismissWithSaveDraft() {}
-    // "拍照" / "相册中选取", behind the location gate.
-    void showActionSheetForImagePicker();
 
     // Text rows.
     bool jurvanTextViewShouldBeginEditing(JVSDTextView *textView) override;
@@ -140,12 +130,6 @@ public:
     PagingGridViewItem *pagingGridViewItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
     std::optional<QPointF> pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *gridView,
                                                                        const pf::IndexPath &indexPath) override;
-
-    // The camera: the base dismisses it.
-    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
-    void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
-    void imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
-                                                      const QList<pf::CodingPtr> &images) override;
 
     void locationManagerDidUpdateLocations(pf::LocationManager *manager, const QList<pf::Location> &locations) override;
 

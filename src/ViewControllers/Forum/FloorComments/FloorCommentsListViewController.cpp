@@ -29,6 +29,7 @@
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 
@@ -375,10 +376,9 @@ void FloorCommentsListViewController::commentListCellDidTapAvatar(CommentWithRep
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!comment || !navigation || !ForumArticleRules::opensUserHome(comment->commentUserId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(comment->commentUserId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", comment->commentUserId);
     navigation->pushViewController(home.release(), true);
 }
 

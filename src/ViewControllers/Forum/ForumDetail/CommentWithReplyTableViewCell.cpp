@@ -22,7 +22,7 @@ namespace {
 
 constexpr qreal kAvatarMargin = 10;
 constexpr qreal kAvatarSide = 35;
-constexpr qreal kNameTop = 15;
+constexpr qreal kReplyNameTop = 15;
 constexpr qreal kNameHeight = 20;
 // Name, level and badge together stay within this width.
 constexpr qreal kNameRoom = 210;
@@ -185,7 +185,7 @@ qreal CommentWithReplyTableViewCell::headerHeight(qreal rowWidth) const
 {
     const qreal name = nameFit(kNameRoom).height();
     const qreal under = std::max(std::ceil(m_timeLabel->sizeThatFits(QSizeF()).height()), addressHeight(rowWidth));
-    return name + kNameTop + kGap + under;
+    return name + kReplyNameTop + kGap + under;
 }
 
 std::optional<qreal> CommentWithReplyTableViewCell::bodyHeight(qreal) const
@@ -234,7 +234,7 @@ qreal CommentWithReplyTableViewCell::layoutHeader(qreal rowWidth)
         budget -= badge.width() + kGap;
     }
     const QSizeF name = nameFit(budget);
-    const QRectF nameFrame(kBodyLeft, kNameTop, std::min(name.width(), budget), name.height());
+    const QRectF nameFrame(kBodyLeft, kReplyNameTop, std::min(name.width(), budget), name.height());
     m_nameLabel->setFrame(nameFrame);
     const qreal middle = nameFrame.center().y();
     m_levelLabel->setFrame(QRectF(QPointF(nameFrame.right() + kGap, middle - level.height() / 2), level));
@@ -242,7 +242,7 @@ qreal CommentWithReplyTableViewCell::layoutHeader(qreal rowWidth)
         QRectF(QPointF(m_levelLabel->frame().right() + kGap, middle - badge.height() / 2), badge));
 
     const QSizeF floor = ceiled(m_floorCountLabel->sizeThatFits(QSizeF()));
-    m_floorCountLabel->setFrame(QRectF(QPointF(rowWidth - kRightMargin - floor.width(), kNameTop), floor));
+    m_floorCountLabel->setFrame(QRectF(QPointF(rowWidth - kRightMargin - floor.width(), kReplyNameTop), floor));
     const QSizeF time = ceiled(m_timeLabel->sizeThatFits(QSizeF()));
     m_timeLabel->setFrame(QRectF(QPointF(rowWidth - kRightMargin - time.width(), nameFrame.bottom() + kGap), time));
     if (!m_addrLabel->isHidden()) {

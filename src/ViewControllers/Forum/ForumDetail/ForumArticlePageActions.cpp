@@ -30,6 +30,7 @@
 #include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpRules.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpView.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QJsonValue>
 #include <QVariant>
@@ -302,11 +303,10 @@ void ForumArticlePageActions::openUserHome(const QString &userId)
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!ForumArticleRules::opensUserHome(userId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(userId);
     auto *navigation = m_page.navigationController();
     if (!home || !navigation)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     navigation->pushViewController(home.release(), true);
 }
 

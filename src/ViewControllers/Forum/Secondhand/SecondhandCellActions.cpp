@@ -15,6 +15,7 @@
 #include "ViewControllers/Shared/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Shared/Share/JurvanSAArticleView.h"
 #include "ViewControllers/Shared/Share/SharableArticleViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <limits>
 
@@ -40,9 +41,7 @@ void SecondhandCellActions::jurvanSHArticleTableViewCellUserAreaTapped(JurvanFSA
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!author || (user && user->userId == author->userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "user", QVariant::fromValue<pf::CodingPtr>(author));
-    FeedScreenRouting::push(&m_screen, std::move(home));
+    FeedScreenRouting::push(&m_screen, UserHomeOpener::otherUserHome(author));
 }
 
 void SecondhandCellActions::jurvanSHArticleTableViewCellLikeButtonTapped(JurvanFSArticleTableViewCell *cell)

@@ -6,7 +6,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
-#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
+#include "ViewControllers/Shared/FormPictures/FormPictureRules.h"
 
 ProductEditPictures::ProductEditPictures(pf::ViewController *form, std::function<void()> willPick,
                                          std::function<void()> changed)
@@ -30,7 +30,7 @@ void ProductEditPictures::loadImageIds(const QStringList &imageIds)
 void ProductEditPictures::setBox(JVSDTextView *box)
 {
     m_box = box;
-    auto *add = new pf::ImageView(QRectF(kInset, kTopInset, DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide));
+    auto *add = new pf::ImageView(QRectF(kInset, kTopInset, FormPictureRules::kItemSide, FormPictureRules::kItemSide));
     add->setTag(kAddImageTag);
     add->setImage(UIImageThemes::imageWithCurrentThemeNamed(AddImageName));
     add->setUserInteractionEnabled(true);

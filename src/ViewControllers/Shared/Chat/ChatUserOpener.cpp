@@ -5,6 +5,7 @@
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 bool ChatUserOpener::isSomeoneElse(const JurvanUser &user)
 {
@@ -16,9 +17,7 @@ void ChatUserOpener::openHome(const JurvanUser &user, pf::ViewController *asking
 {
     if (!isSomeoneElse(user))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", user.userId);
-    FramePresenter::push(std::move(home), asking);
+    FramePresenter::push(UserHomeOpener::otherUserHome(user.userId), asking);
 }
 
 void ChatUserOpener::openConversation(const JurvanUser &user, pf::ViewController *asking)

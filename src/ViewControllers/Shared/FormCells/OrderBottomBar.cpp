@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kSeparatorHeight = 0.5;
+constexpr qreal kOrderBarSeparatorHeight = 0.5;
 } // namespace
 
 OrderBottomBar::OrderBottomBar(const QRectF &frame, QWidget *parent)
@@ -35,7 +35,7 @@ OrderActionItem OrderBottomBar::actionItemWithTitle(const QString &title, const 
 void OrderBottomBar::layoutSubviews()
 {
     const QRectF area = bounds();
-    m_topSeparator->setFrame(QRectF(area.x(), area.y(), area.width(), kSeparatorHeight));
+    m_topSeparator->setFrame(QRectF(area.x(), area.y(), area.width(), kOrderBarSeparatorHeight));
     const QSizeF row = m_buttonItemView->sizeThatFits(QSizeF(0, kButtonHeight));
     // std::round takes halves away from zero, as the bar's centring asks.
     const qreal top = std::round((area.height() - kButtonHeight) / 2);

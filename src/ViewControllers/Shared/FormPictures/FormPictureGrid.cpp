@@ -13,7 +13,6 @@
 #include "UICommon/Scrolling/DraftImageItem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Shared/AvatarCrop/UserAvatarCropStep.h"
-#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
 #include "ViewControllers/Shared/ImagePicker/DeliverSheets.h"
 #include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewController.h"
 #include "ViewControllers/Shared/ImagePicker/SelectedPicturesBrowsing.h"
@@ -25,7 +24,7 @@ void showFormPicture(pf::ImageView *imageView, const pf::CodingPtr &picture)
     if (const auto draft = std::dynamic_pointer_cast<JurvanDraftImage>(picture)) {
         UIImageViewJurvanDraftImage::setImageWithDraftImage(*imageView, draft);
     } else if (const auto server = std::dynamic_pointer_cast<JurvanImage>(picture)) {
-        const QSizeF side(DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide);
+        const QSizeF side(FormPictureRules::kItemSide, FormPictureRules::kItemSide);
         pf::RemoteImageSlot::Request request;
         request.url = ImageURLs::imageURLWithImageId(server->imageId, int(side.width()), int(side.height()));
         request.placeholder = pf::ImageCatalog::shared().named(QStringLiteral("image_placeholder"));
@@ -63,11 +62,6 @@ void FormPictureGrid::setPictures(const QList<pf::CodingPtr> &pictures)
     m_changed();
 }
 
-QSizeF FormPictureGrid::gridSize() const
-{
-    return DeliverImageGrid::size(itemCount());
-}
-
 void FormPictureGrid::layoutGrid(pf::View *box, const QPointF &origin)
 {
     const QRectF frame(origin, gridSize());
@@ -100,7 +94,7 @@ PagingGridViewItem *FormPictureGrid::pagingGridViewItemAtIndexPath(PagingGridVie
     auto *item = qobject_cast<DraftImageItem *>(gridView->dequeueReusableItemWithReuseIdentifier(DraftImageIdentifier));
     if (!item)
         item = new DraftImageItem(DraftImageIdentifier);
-    item->setFrame(QRectF(0, 0, DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide));
+    item->setFrame(QRectF(0, 0, FormPictureRules::kItemSide, FormPictureRules::kItemSide));
     if (m_rules.isAddItem(indexPath.row()))
         item->imageView()->setImage(UIImageThemes::imageWithCurrentThemeNamed(AddImageName));
     else
@@ -111,7 +105,7 @@ PagingGridViewItem *FormPictureGrid::pagingGridViewItemAtIndexPath(PagingGridVie
 std::optional<QPointF> FormPictureGrid::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *,
                                                                                     const pf::IndexPath &indexPath)
 {
-    return DeliverImageGrid::centerOfItem(indexPath.row());
+    return FormPictureRules::centerOfItem(indexPath.row());
 }
 
 void FormPictureGrid::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *, const pf::IndexPath &indexPath)
@@ -122,13 +116,26 @@ void FormPictureGrid::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *, c
         showImageBrowser(indexPath.row());
 }
 
+pf::ViewController *FormPictureGrid::presenter() const
+{
+    pf::ViewController *host = m_host.presenter ? m_host.presenter() : nullptr;
+    return host ? host : m_form.data();
+}
+
+pf::NavigationController *FormPictureGrid::browsingStack() const
+{
+    if (m_host.stack)
+        return m_host.stack();
+    return m_form ? m_form->navigationController() : nullptr;
+}
+
 void FormPictureGrid::showActionSheetForImagePicker()
 {
-    if (!m_form)
+    if (!m_form || (m_host.mayPick && !m_host.mayPick()))
         return;
     if (m_willPick)
         m_willPick();
-    DeliverSheets::showImageSource(m_form->view(), this, [this] { presentCameraView(); },
+    DeliverSheets::showImageSource(presenter()->view(), this, [this] { presentCameraView(); },
                                    [this] { presentImagePickerView(); });
 }
 
@@ -147,7 +154,7 @@ void FormPictureGrid::presentImagePickerView()
         return;
     auto *picker = new JurvanMultiImagePickerViewController(quint64(m_rules.limit()), pictures());
     picker->setPickerDelegate(this);
-    m_form->presentViewController(picker, true);
+    presenter()->presentViewController(picker, true);
 }
 
 void FormPictureGrid::insertImageWithSourceType(pf::ImagePickerController::SourceType sourceType)
@@ -237,8 +244,8 @@ void FormPictureGrid::showImageBrowser(int index)
 {
     if (!m_form)
         return;
-    SelectedPicturesBrowsing::push(this, SelectedPicturesBrowsing::assetsOf(pictures()), index,
-                                   m_form->navigationController(), [this](const SelectedPicturesBrowsing::Assets &left) {
+    SelectedPicturesBrowsing::push(this, SelectedPicturesBrowsing::assetsOf(pictures()), index, browsingStack(),
+                                   [this](const SelectedPicturesBrowsing::Assets &left) {
                                        m_rules.setPictures(SelectedPicturesBrowsing::recordsOf(left));
                                        m_changed();
                                    });

@@ -19,10 +19,15 @@
 
 #include <functional>
 
+namespace pf {
+class NavigationController;
+} // namespace pf
+
 // A form's picture grid: draws the pictures (JurvanDraftImage picked here, JurvanImage already on
 // the server) in rows of four 60-point tiles with the add tile after them, and runs what a tap
 // offers: "拍照" or "相册中选取" on the add tile, the deleting browser on a picture. The form
-// gives the limit, how pictures are picked, and hears of every change to lay itself out again.
+// gives the limit, how pictures are picked, and hears of every change to lay itself out again;
+// a form shown inside another (a post editor that is a tab's root) names its host.
 class FormPictureGrid : public QObject,
                         public PagingGridViewDataSource,
                         public PagingGridViewDelegate,
@@ -41,6 +46,16 @@ public:
     static inline const QString DraftImageIdentifier = QStringLiteral("draftImage");
     static inline const QString NoCameraToast = QStringLiteral("呜呜，设备不支持");
 
+    // Where the sources sheet and the album picker are presented and the browser pushed, and
+    // whether a pick may start at all (a refusal says why itself). What is left empty is the
+    // form's: its own view, its stack, always.
+    struct Host
+    {
+        std::function<bool()> mayPick;
+        std::function<pf::ViewController *()> presenter;
+        std::function<pf::NavigationController *()> stack;
+    };
+
     // `willPick` (may be empty) closes what the form is editing before a sheet opens.
     FormPictureGrid(pf::ViewController *form, int limit, Picking picking, std::function<void()> willPick,
                     std::function<void()> changed);
@@ -50,8 +65,9 @@ public:
     void setPictures(const QList<pf::CodingPtr> &pictures);
     // Without a change notice, for a form that lays itself out afterwards anyway.
     void keepPictures(const QList<pf::CodingPtr> &pictures) { m_rules.setPictures(pictures); }
+    void setHost(Host host) { m_host = std::move(host); }
     int itemCount() const { return m_rules.itemCount(); }
-    QSizeF gridSize() const;
+    QSizeF gridSize() const { return m_rules.gridSize(); }
 
     PagingGridView *gridView() const { return m_grid; }
     // Makes the grid in `box` at `origin` the first time, sizes it to the pictures, draws it again.
@@ -81,6 +97,8 @@ protected:
     virtual void takeSquare(const QImage &square);
 
 private:
+    pf::ViewController *presenter() const;
+    pf::NavigationController *browsingStack() const;
     void takePhoto(const QImage &photo);
     void saveToAlbum(const QImage &photo, const std::weak_ptr<pf::Coding> &picture);
 
@@ -88,6 +106,7 @@ private:
     Picking m_picking;
     std::function<void()> m_willPick;
     std::function<void()> m_changed;
+    Host m_host;
     FormPictureRules m_rules;
     QPointer<PagingGridView> m_grid;
     QPointer<pf::ImagePickerController> m_picker;

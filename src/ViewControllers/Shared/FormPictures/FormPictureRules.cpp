@@ -1,6 +1,6 @@
 #include "ViewControllers/Shared/FormPictures/FormPictureRules.h"
 
-#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
+#include <algorithm>
 
 bool FormPictureRules::append(const pf::CodingPtr &picture)
 {
@@ -12,5 +12,17 @@ bool FormPictureRules::append(const pf::CodingPtr &picture)
 
 int FormPictureRules::itemCount() const
 {
-    return DeliverImageGrid::itemCount(m_pictures.size(), m_limit);
+    return int(std::min<qsizetype>(m_pictures.size() + 1, m_limit));
+}
+
+QSizeF FormPictureRules::gridSize() const
+{
+    const int rows = (itemCount() + kColumns - 1) / kColumns;
+    return QSizeF(kGridWidth, rows * kPitch - (kPitch - kItemSide));
+}
+
+QPointF FormPictureRules::centerOfItem(int index)
+{
+    const qreal half = kItemSide / 2;
+    return QPointF((index % kColumns) * kPitch + half, (index / kColumns) * kPitch + half);
 }
