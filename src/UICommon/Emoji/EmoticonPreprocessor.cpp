@@ -67,26 +67,27 @@ void EmoticonPreprocessor::clear()
 
 void EmoticonPreprocessor::processText(const QString &text)
 {
-    AttributedText string;
-    for (const QString &run : runsOf(text))
-        appendRun(string, run);
-    string.append(QStringLiteral(" "), stringAttributes());
-
+    // Every run takes the whole text's attributes over its own; set as each run is appended, so
+    // that no pass over the finished runs merges them again.
     ParagraphStyle paragraph;
     paragraph.lineBreakMode = lineBreakModeFromUILineBreakMode(0);
     paragraph.lineSpacing = m_leading;
     QVariantMap whole = stringAttributes();
     whole.insert(AttributedText::ParagraphStyleAttribute, QVariant::fromValue(paragraph));
-    string.addAttributes(whole, 0, string.length());
+
+    AttributedText string;
+    for (const QString &run : runsOf(text))
+        appendRun(string, run, whole);
+    string.append(QStringLiteral(" "), whole);
     m_attributedString = string;
 }
 
 // A run whose name no consulted set knows (or that holds no "[") stays plain text, code and all.
-void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run)
+void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run, const QVariantMap &whole)
 {
     const QStringList pieces = run.split(QLatin1Char('['));
     if (pieces.size() < 2) {
-        appendPlain(string, run);
+        appendPlain(string, run, whole);
         return;
     }
     QString name = pieces.at(1);
@@ -94,26 +95,28 @@ void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run)
         name.chop(1);
     const std::optional<Emoticon> emoticon = emoticonNamed(name);
     if (!emoticon) {
-        appendPlain(string, run);
+        appendPlain(string, run, whole);
         return;
     }
-    appendPlain(string, pieces.at(0));
+    appendPlain(string, pieces.at(0), whole);
     m_imageInfos.append({{WidthKey, float(emoticon->width)},
                          {HeightKey, float(emoticon->height)},
                          {FileNameKey, emoticon->fileName},
                          {BundleIDKey, emoticon->bundleID},
                          {LocationKey, qulonglong(string.length())}});
     const InlineObjectMetrics room{emoticon->width, emoticon->height, 0};
-    string.append(QString(kPlaceholder), {{AttributedText::InlineObjectAttribute, QVariant::fromValue(room)},
-                                          {AttributedText::ForegroundColorAttribute, QColor(Qt::transparent)}});
+    QVariantMap placeholder{{AttributedText::InlineObjectAttribute, QVariant::fromValue(room)},
+                            {AttributedText::ForegroundColorAttribute, QColor(Qt::transparent)}};
+    placeholder.insert(whole);
+    string.append(QString(kPlaceholder), placeholder);
 }
 
-void EmoticonPreprocessor::appendPlain(AttributedText &string, const QString &piece)
+void EmoticonPreprocessor::appendPlain(AttributedText &string, const QString &piece, const QVariantMap &whole)
 {
     if (piece.isEmpty())
         return;
     m_plainRanges.append({int(string.length()), int(piece.size())});
-    string.append(piece, stringAttributes());
+    string.append(piece, whole);
 }
 
 std::optional<EmoticonPreprocessor::Emoticon> EmoticonPreprocessor::emoticonNamed(const QString &name) const

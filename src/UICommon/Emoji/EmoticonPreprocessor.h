@@ -99,8 +99,8 @@ private:
     };
 
     std::optional<Emoticon> emoticonNamed(const QString &name) const;
-    void appendRun(AttributedText &string, const QString &run);
-    void appendPlain(AttributedText &string, const QString &piece);
+    void appendRun(AttributedText &string, const QString &run, const QVariantMap &whole);
+    void appendPlain(AttributedText &string, const QString &piece, const QVariantMap &whole);
 
     QStringList m_emoticons;
     quint64 m_dataDetectorType = 0;

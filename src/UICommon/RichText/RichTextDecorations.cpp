@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,10 +44,34 @@ QColor strikeColor(const QVariantMap &attributes)
     return foreground.isValid() ? foreground : QColor(Qt::black);
 }
 
+bool hasBox(const QVariantMap &attributes)
+{
+    return attributes.value(kRLBBackgroundFillColorAttributeName).value<QColor>().isValid()
+        || attributes.value(kRLBBackgroundStrokeColorAttributeName).value<QColor>().isValid();
+}
+
+// Most texts (a comment, a name) ask for no box and no strike: finding that out from their
+// attribute runs spares placing every run on its line, the costly part of a list row's refill.
+bool asksForDecorations(const RichTextFrame &frame)
+{
+    for (const RichTextFrame::DrawnLine &line : frame.lines()) {
+        for (qsizetype at = line.layoutStart(); at < line.layoutEnd();) {
+            qsizetype runEnd = at;
+            const QVariantMap attributes = line.layoutText().attributesAt(at, nullptr, &runEnd);
+            if (hasBox(attributes) || isStruck(attributes))
+                return true;
+            at = std::min(runEnd, line.layoutEnd());
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 RichTextDecorations::RichTextDecorations(const RichTextFrame &frame, const QFont &labelFont)
 {
+    if (!asksForDecorations(frame))
+        return;
     const qreal strikeWidth = QFontMetricsF(labelFont).lineWidth();
     for (const RichTextFrame::Segment &segment : frame.segments()) {
         if (segment.x1 <= segment.x0)
@@ -59,10 +84,10 @@ RichTextDecorations::RichTextDecorations(const RichTextFrame &frame, const QFont
 
 void RichTextDecorations::addBox(const RichTextFrame::Segment &segment, qreal ascent, qreal descent)
 {
+    if (!hasBox(segment.attributes))
+        return;
     const QColor fill = segment.attributes.value(kRLBBackgroundFillColorAttributeName).value<QColor>();
     const QColor stroke = segment.attributes.value(kRLBBackgroundStrokeColorAttributeName).value<QColor>();
-    if (!fill.isValid() && !stroke.isValid())
-        return;
     const auto padding = segment.attributes.value(kRLBBackgroundFillPaddingAttributeName).value<QMarginsF>();
     const auto radius = float(segment.attributes.value(kRLBBackgroundCornerRadiusAttributeName).toDouble());
     const auto inset = float(segment.attributes.value(kRLBBackgroundLineWidthAttributeName).toDouble());
