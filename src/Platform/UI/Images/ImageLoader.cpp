@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <cmath>
 #include <mutex>
 
 namespace pf {
@@ -35,6 +36,15 @@ struct ImageLoader::Mailbox
 namespace {
 
 QPointer<ImageLoader> sharedLoader;
+
+// A key's number: whole sizes (most are) as integers, which Qt writes far faster than doubles.
+QString keyNumber(qreal value)
+{
+    if (!(std::abs(value) < 1e15))
+        return QString::number(value);
+    const qint64 whole = qint64(value);
+    return qreal(whole) == value ? QString::number(whole) : QString::number(value);
+}
 
 Error loaderError(int code, const QString &description, const QString &reason = {})
 {
@@ -92,8 +102,8 @@ QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &t
     if (size.width() <= 0 && size.height() <= 0)
         return key;
     // Asked for each row a list shows: one concatenation, where each arg() would copy the text again.
-    return key + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'@'
-        + QString::number(target.screenScale) + (target.fit ? QStringLiteral("fit") : QString());
+    return key + u'|' + keyNumber(size.width()) + u'x' + keyNumber(size.height()) + u'@'
+        + keyNumber(target.screenScale) + (target.fit ? QStringLiteral("fit") : QString());
 }
 
 ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target &target, Options options,
