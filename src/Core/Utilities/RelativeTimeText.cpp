@@ -4,6 +4,7 @@
 #include "Platform/Foundation/TimeZones.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,22 @@ QDate dayIn(const QTimeZone &zone, qint64 msecs)
     return utc.addSecs(zone.offsetFromUtc(utc)).date();
 }
 
+// Today's day in the zone: a list dates every row against the same now, so the zone is asked
+// once for it rather than once a row.
+QDate todayIn(const QTimeZone &zone, qint64 nowMsecs)
+{
+    thread_local qint64 askedAt = std::numeric_limits<qint64>::min();
+    thread_local QByteArray askedZone;
+    thread_local QDate day;
+    const QByteArray zoneId = zone.id();
+    if (nowMsecs != askedAt || zoneId != askedZone) {
+        day = dayIn(zone, nowMsecs);
+        askedAt = nowMsecs;
+        askedZone = zoneId;
+    }
+    return day;
+}
+
 } // namespace
 
 QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
@@ -35,7 +52,7 @@ QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
     const double hours = std::trunc(elapsed / 3600.0);
     if (hours > 23) {
         const QTimeZone zone = pf::TimeZones::device();
-        return calendarText(dayIn(zone, JsonNumber::toInt64(seconds * 1000.0)), dayIn(zone, now.toMSecsSinceEpoch()));
+        return calendarText(dayIn(zone, JsonNumber::toInt64(seconds * 1000.0)), todayIn(zone, now.toMSecsSinceEpoch()));
     }
     if (hours >= 1)
         return QStringLiteral("%1小时前").arg(JsonNumber::toInt64(hours));
