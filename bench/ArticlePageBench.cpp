@@ -1,14 +1,13 @@
 // Two measures of the article screens, offscreen at scale 2, each against a plain Qt baseline in
 // the same run:
 // - opening an HTML article whose body is already at hand until its first frame is drawn, against
-//   loading the same document into a bare QWebEngineView, the two opened in turns (target: median
-//   at most 1.3 times);
+//   loading the same document into a bare QWebEngineView, the two opened in turns;
 // - scrolling a comment list of 500 comments by one screen per frame, against a QListView drawing
 //   the same rows (the same avatars, rounded once, and the same texts, laid out once, at the same
-//   heights), as bench/TableScrollBench does, a frame of each in turns (target: median at most 1.5
-//   times). The avatars come from the local sample server through the image loader, as the list
-//   loads them.
+//   heights), as bench/TableScrollBench does, a frame of each in turns. The avatars come from the
+//   local sample server through the image loader, as the list loads them.
 // A frame counts as drawn when the page's second animation frame has run (the first was painted).
+// The targets are in bench/targets.tsv.
 
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"

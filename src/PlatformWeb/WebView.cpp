@@ -1,6 +1,7 @@
 #include "PlatformWeb/WebView.h"
 
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Screen.h"
 #include "PlatformWeb/WebError.h"
 #include "PlatformWeb/WebInputWatcher.h"
 #include "PlatformWeb/WebPage.h"
@@ -10,6 +11,7 @@
 #include "PlatformWeb/WebScriptBridgeDelegate.h"
 #include "PlatformWeb/WebViewDelegate.h"
 
+#include <QTimerEvent>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -27,10 +29,21 @@ namespace {
 constexpr qsizetype largestDocumentAddress = 2 * 1024 * 1024;
 
 // The document's own height: the root element's box, which (with a doctype) does not stretch
-// to the view as the engine's contents size does.
+// to the view as the engine's contents size does; and whether the document has drawn its first
+// frame (its second animation frame has run).
 const char *const documentHeightScript =
     "(function () { var root = document.documentElement;"
-    " return root ? Math.ceil(root.getBoundingClientRect().height) : 0; })()";
+    " return { height: root ? Math.ceil(root.getBoundingClientRect().height) : 0,"
+    " drawn: window.pfFirstFrameDrawn === true }; })()";
+
+const char *const firstFrameScript =
+    "requestAnimationFrame(function () { requestAnimationFrame(function () {"
+    " window.pfFirstFrameDrawn = true; }); });";
+
+// How often a fitted view asks whether its document has drawn its first frame, and for how long:
+// a page the engine does not draw (hidden, throttled) grows all the same.
+constexpr int firstFramePollMs = 16;
+constexpr int firstFramePolls = 30;
 
 WebLoadReporter::Outcome outcomeOf(QWebEngineLoadingInfo::LoadStatus status)
 {
@@ -162,6 +175,10 @@ void WebView::setFitsContentHeight(bool fits)
     if (m_fitsContentHeight == fits)
         return;
     m_fitsContentHeight = fits;
+    if (fits && !m_firstFrameWatched) {
+        addUserScript(QString::fromLatin1(firstFrameScript), ScriptInjection::AtDocumentStart);
+        m_firstFrameWatched = true;
+    }
     m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, !fits);
     m_input->setPassesWheel(fits);
     if (!fits)
@@ -252,6 +269,7 @@ void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
     }
     if (started) {
         m_loading = true;
+        m_firstFramePolls = 0;
         m_reporter.loadStarted(url);
         return;
     }
@@ -285,10 +303,46 @@ void WebView::contentsSizeChanged(const QSizeF &size)
 
 void WebView::measureDocument()
 {
-    runScript(QString::fromLatin1(documentHeightScript), this, [this](const QVariant &height) {
-        if (m_fitsContentHeight && height.canConvert<double>())
-            setContentHeight(height.toDouble());
+    runScript(QString::fromLatin1(documentHeightScript), this, [this](const QVariant &answer) {
+        const QVariantMap measured = answer.toMap();
+        if (!m_fitsContentHeight || !measured.value(QStringLiteral("height")).canConvert<double>())
+            return;
+        const qreal height = measured.value(QStringLiteral("height")).toDouble();
+        if (!waitsForFirstFrame(height, measured.value(QStringLiteral("drawn")).toBool())) {
+            setContentHeight(height);
+            return;
+        }
+        setContentHeight(Screen::main().bounds().height());
+        measureAfterFirstFrame();
     });
+}
+
+// The engine draws a fitted view whole, so growing it to a long document before its first frame
+// makes the reader wait for every screen of it: until that frame is out the view is at most a
+// screen tall, all a reader can see of it, and then it grows to the document.
+bool WebView::waitsForFirstFrame(qreal height, bool drawn) const
+{
+    return !drawn && height > Screen::main().bounds().height() && isVisible()
+        && m_firstFramePolls < firstFramePolls;
+}
+
+void WebView::measureAfterFirstFrame()
+{
+    if (m_firstFramePoll.isActive())
+        return;
+    ++m_firstFramePolls;
+    m_firstFramePoll.start(firstFramePollMs, this);
+}
+
+void WebView::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_firstFramePoll.timerId()) {
+        View::timerEvent(event);
+        return;
+    }
+    m_firstFramePoll.stop();
+    if (m_fitsContentHeight)
+        measureDocument();
 }
 
 void WebView::setContentHeight(qreal height)

@@ -8,6 +8,8 @@
 #include "PlatformWeb/WebScriptBridgeDelegate.h"
 #include "PlatformWeb/WebViewDelegate.h"
 
+#include <QBasicTimer>
+
 #include <functional>
 
 class QWebEngineLoadingInfo;
@@ -82,6 +84,7 @@ public:
 
 protected:
     void layoutSubviews() override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void setUp();
@@ -93,6 +96,8 @@ private:
     void report(const WebLoadReporter::Report &report);
     void contentsSizeChanged(const QSizeF &size);
     void measureDocument();
+    bool waitsForFirstFrame(qreal height, bool drawn) const;
+    void measureAfterFirstFrame();
     void setContentHeight(qreal height);
     void runScript(const QString &source, QObject *context, ScriptCompletion completion);
 
@@ -113,6 +118,9 @@ private:
     QUrl m_mainFrameUrl; // where the main frame's last navigation went
     qreal m_contentHeight = 0;
     bool m_fitsContentHeight = false;
+    bool m_firstFrameWatched = false;
+    QBasicTimer m_firstFramePoll;
+    int m_firstFramePolls = 0;
     bool m_loading = false;
 };
 

@@ -2,6 +2,7 @@
 #include "support/WaitUntil.h"
 #include "PlatformWeb/WebTestSupport.h"
 
+#include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "Platform/UI/Window.h"
@@ -303,6 +304,24 @@ TEST_F(WebViewTest, FittedViewIsAsTallAsItsDocumentAndLeavesTheWheelToItsScrolle
     EXPECT_GT(scroller->contentOffset().y(), 0);
     processEventsFor(100);
     EXPECT_EQ(evaluate(*view, "window.scrollY").toDouble(), 0);
+}
+
+// Shown, a fitted view stays within a screen until the document's first frame is out; a view the
+// engine does not draw must grow all the same.
+TEST_F(WebViewTest, FittedViewGrowsToALongDocumentShownOrNot)
+{
+    for (const bool shown : {true, false}) {
+        Window hidden;
+        View *host = shown ? static_cast<View *>(&window) : &hidden;
+        auto *fitted = makeView(host, QRectF(0, 0, 320, 100));
+        fitted->setFitsContentHeight(true);
+        delegate.heights.clear();
+        fitted->load(page("/web/height.html"));
+        ASSERT_TRUE(waitUntil([&] { return fitted->frame().height() == 1000; })) << shown;
+        for (const qreal height : delegate.heights.mid(0, delegate.heights.size() - 1))
+            EXPECT_LE(height, Screen::main().bounds().height()) << shown;
+        delete fitted;
+    }
 }
 
 } // namespace

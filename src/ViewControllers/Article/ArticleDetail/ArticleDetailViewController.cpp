@@ -263,7 +263,6 @@ ArticleTitleView *ArticleDetailViewController::makeTitleView()
 
 pf::View *ArticleDetailViewController::makeWebBody(ArticleTitleView *titleView)
 {
-    const QRectF frame = pf::Screen::main().applicationFrame();
     ArticleWebBody::Handlers handlers;
     handlers.loaded = [this] {
         enableFontButton();
@@ -272,7 +271,7 @@ pf::View *ArticleDetailViewController::makeWebBody(ArticleTitleView *titleView)
     };
     handlers.heightChanged = [this](qreal) { layoutTableHeaderView(); };
     handlers.linkTapped = [this](const QUrl &url) { webLinkTapped(url); };
-    m_webBody = new ArticleWebBody(QRectF(0, 0, frame.width(), frame.height() - 128), std::move(handlers));
+    m_webBody = new ArticleWebBody(ArticleWebBody::screenTallFrame(), std::move(handlers));
     m_webBody->setTag(WebBodyTag);
     m_webBody->loadContent(m_article->content, PerAppSettings::articleFontSize(), titleView->frame().height());
     return m_webBody;

@@ -5,6 +5,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/UI/Screen.h"
 #include "PlatformWeb/WebProfile.h"
 #include "PlatformWeb/WebResources.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleWebDocument.h"
@@ -36,6 +37,12 @@ QByteArray readStyleSheet(const QString &path)
 }
 
 } // namespace
+
+QRectF ArticleWebBody::screenTallFrame(qreal top)
+{
+    const QRectF screen = pf::Screen::main().bounds();
+    return QRectF(0, top, screen.width(), screen.height());
+}
 
 ArticleWebBody::ArticleWebBody(const QRectF &frame, Handlers handlers, QWidget *parent)
     : ArticleWebBody(frame, std::move(handlers), Page::Article, parent)

@@ -35,6 +35,10 @@ public:
         std::function<void(const QUrl &url)> linkTapped;
     };
 
+    // A body's frame before its document is measured: a screen tall at the given top, so that the
+    // first frame covers all a reader sees without resizing the view before it.
+    static QRectF screenTallFrame(qreal top = 0);
+
     ArticleWebBody(const QRectF &frame, Handlers handlers, QWidget *parent = nullptr);
     ArticleWebBody(const QRectF &frame, Handlers handlers, Page page, QWidget *parent = nullptr);
     ~ArticleWebBody() override;

@@ -280,7 +280,6 @@ ArticleTitleView *BaseDetailViewController::makeDefaultTitleView() const
 
 pf::View *BaseDetailViewController::makeWebBody(qreal top)
 {
-    const QRectF frame = pf::Screen::main().applicationFrame();
     ArticleWebBody::Handlers handlers;
     handlers.loaded = [this] {
         if (m_navigationBarView)
@@ -290,7 +289,7 @@ pf::View *BaseDetailViewController::makeWebBody(qreal top)
     };
     handlers.heightChanged = [this](qreal) { layoutTableHeaderView(); };
     handlers.linkTapped = [this](const QUrl &url) { webLinkTapped(url); };
-    m_webView = new ArticleWebBody(QRectF(0, top, frame.width(), frame.height() - 128), std::move(handlers));
+    m_webView = new ArticleWebBody(ArticleWebBody::screenTallFrame(top), std::move(handlers));
     m_webView->setTag(WebBodyTag);
     m_webView->loadContent(m_article->content, PerAppSettings::articleFontSize(), 0);
     return m_webView;
