@@ -5,6 +5,8 @@
 #include "Core/Model/RecordReader.h"
 #include "Platform/UI/Screen.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -23,6 +25,24 @@ qint32 pixels(qint32 points)
 QUrl plainURL(const QString &imageId)
 {
     return QUrl(QStringLiteral("http://%1/%2").arg(WelmAppHostInfo::info().imageHost(), imageId));
+}
+
+// A list asks for the same few authors' pictures on every row it fills: each address is parsed
+// once per image host.
+QUrl avatarURL(const QString &avatarImageId)
+{
+    constexpr qsizetype kKept = 512;
+    thread_local QString madeForHost;
+    thread_local QHash<QString, QUrl> made;
+    const QString host = WelmAppHostInfo::info().imageHost();
+    if (host != madeForHost || made.size() >= kKept) {
+        made.clear();
+        madeForHost = host;
+    }
+    const auto found = made.constFind(avatarImageId);
+    if (found != made.cend())
+        return *found;
+    return *made.insert(avatarImageId, plainURL(avatarImageId));
 }
 
 } // namespace
@@ -70,5 +90,5 @@ QUrl ImageURLs::imageURLWithUserAvatar(const QString &avatarImageId)
         return {};
     if (isLegacy(avatarImageId))
         return QUrl(QStringLiteral("http://%1/img/%2/0").arg(ImageURLs::LegacyImageHost, avatarImageId));
-    return plainURL(avatarImageId);
+    return avatarURL(avatarImageId);
 }

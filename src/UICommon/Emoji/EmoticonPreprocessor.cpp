@@ -26,8 +26,24 @@ const QRegularExpression &runPattern()
 
 // The runs as the phone's engine finds them: after an empty match it moves on by one character
 // and never retries the same place for a longer match (which would pick up the final line break).
+bool isLineTerminator(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// What the pattern makes of a text without a "[": one run, less a single final line break.
+QString withoutFinalLineBreak(const QString &text)
+{
+    if (text.endsWith(QStringLiteral("\r\n")))
+        return text.chopped(2);
+    return !text.isEmpty() && isLineTerminator(text.back()) ? text.chopped(1) : text;
+}
+
 QStringList runsOf(const QString &text)
 {
+    // Most texts hold no code; the pattern would only find the end.
+    if (!text.contains(u'['))
+        return {withoutFinalLineBreak(text)};
     QStringList runs;
     qsizetype from = 0;
     while (from <= text.size()) {
