@@ -1,6 +1,6 @@
 // Sequential keep-alive GETs against the local server: requests per second through the API
 // facade, and the facade's cost per call as a ratio to a bare QNetworkAccessManager GET of the
-// same path (target: at most 1.3).
+// same path.
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "support/LocalServer.h"

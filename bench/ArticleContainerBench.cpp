@@ -174,7 +174,7 @@ int main(int argc, char **argv)
     std::printf("\nframe time (ms)           median    p99\n");
     std::printf("JVArticleContainerView  %7.3f %6.3f\n", containerTimes.percentile(0.5), containerTimes.percentile(0.99));
     std::printf("QScrollArea of QLabels  %7.3f %6.3f\n", areaTimes.percentile(0.5), areaTimes.percentile(0.99));
-    std::printf("median ratio %.2f (target <= 1.5); text blocks measured %lld for %d blocks (target: once each)\n",
+    std::printf("median ratio %.2f; text blocks measured %lld for %d blocks\n",
                 containerTimes.percentile(0.5) / areaTimes.percentile(0.5), static_cast<long long>(blocksMeasured), kTexts);
     bench::printRatio("article_container_scroll", containerTimes.percentile(0.5) / areaTimes.percentile(0.5));
     bench::printRatio("article_container_measures_per_block", double(blocksMeasured) / kTexts);

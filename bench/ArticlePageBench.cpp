@@ -351,13 +351,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!pageOpenMs.empty() && !bareOpenMs.empty()) {
-        std::printf("\nopen to first frame (ms, median): page %.1f, bare web view %.1f, ratio %.2f (target <= 1.1)\n",
+        std::printf("\nopen to first frame (ms, median): page %.1f, bare web view %.1f, ratio %.2f\n",
                     median(pageOpenMs), median(bareOpenMs), median(pageOpenMs) / median(bareOpenMs));
         bench::printRatio("article_open", median(pageOpenMs) / median(bareOpenMs));
     }
     if (!listFrames.ms.empty() && !baselineFrames.ms.empty()) {
         const double ratio = listFrames.percentile(0.5) / baselineFrames.percentile(0.5);
-        std::printf("comment list frame (ms, median): list %.3f, QListView %.3f, ratio %.2f (target <= 1.2)\n",
+        std::printf("comment list frame (ms, median): list %.3f, QListView %.3f, ratio %.2f\n",
                     listFrames.percentile(0.5), baselineFrames.percentile(0.5), ratio);
         bench::printRatio("comment_list_scroll", ratio);
     }

@@ -3,7 +3,7 @@
 // then draws the whole screen; beside a bare QWidget that paints the same photo at the same zoom
 // and offset with QPainter (the same square, bands, outline and bar titles), in the same run, the two sides'
 // turns interleaved (runPairedScrollFrames). Median and 99th-percentile frame over the bare
-// widget's (target: at most 1.5 times each).
+// widget's.
 
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/LayoutScheduler.h"

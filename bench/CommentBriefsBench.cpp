@@ -6,7 +6,7 @@
 // - the user's own comments (MessagesMyCommentedCell): 500 rows, quotes and voice bubbles.
 // Each list is pulled in page by page first, then scrolled from the top to the bottom a quarter
 // screen per frame, after a first pass that shows every picture once; median and
-// 99th-percentile frame over the list view's (target: at most 1.5 times each). Row heights come
+// 99th-percentile frame over the list view's. Row heights come
 // from the cells' class operations; the measure counters show that each record was measured
 // once, however often the table asked.
 
@@ -390,7 +390,7 @@ void report(const char *name, const char *metric, const SideResult &side)
     std::printf("\n%s (%lld rows): median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n", name,
                 qlonglong(side.rows), side.frames.percentile(0.5), side.frames.percentile(0.99),
                 side.baseline.percentile(0.5), side.baseline.percentile(0.99));
-    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5); measured %llu times for %lld rows to measure\n",
+    std::printf("ratios: median %.2f, p99 %.2f; measured %llu times for %lld rows to measure\n",
                 median, p99, static_cast<unsigned long long>(side.measures), qlonglong(side.measurable));
     const std::string base(metric);
     bench::printRatio((base + "_scroll").c_str(), median);

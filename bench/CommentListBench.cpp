@@ -353,9 +353,9 @@ int main(int argc, char **argv)
         return 0;
     std::printf("\n200 comment texts with emoticons and links laid out and drawn (median ms)\n");
     std::printf("RLBEmojiLabel       %7.2f\n", labelTimes.median());
-    std::printf("QTextDocument       %7.2f  ratio %.2f (target <= 1.5)\n", documentTimes.median(),
+    std::printf("QTextDocument       %7.2f  ratio %.2f\n", documentTimes.median(),
                 labelTimes.median() / documentTimes.median());
-    std::printf("QLabel (rich text)  %7.2f  ratio %.2f (target <= 1.5)\n", qlabelTimes.median(),
+    std::printf("QLabel (rich text)  %7.2f  ratio %.2f\n", qlabelTimes.median(),
                 labelTimes.median() / qlabelTimes.median());
     bench::printRatio("emoji_label_to_text_document", labelTimes.median() / documentTimes.median());
     bench::printRatio("emoji_label_to_qlabel", labelTimes.median() / qlabelTimes.median());

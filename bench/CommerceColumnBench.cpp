@@ -4,7 +4,7 @@
 // QListView whose delegate paints the same rows (texts laid out once, pictures already at their
 // shown size), the two sides' turns interleaved (runPairedScrollFrames). Every picture is shown once
 // in a first pass; then both scroll a quarter screen per frame. Median and 99th-percentile frame
-// over the list view's (target: at most 1.5 times each); no picture may be decoded on the GUI thread.
+// over the list view's; no picture may be decoded on the GUI thread.
 
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanProduct.h"
@@ -231,7 +231,7 @@ int main(int argc, char **argv)
         std::printf("\ncommerce column: median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n",
                     columnTimes.percentile(0.5), columnTimes.percentile(0.99), listTimes.percentile(0.5),
                     listTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
+        std::printf("ratios: median %.2f, p99 %.2f\n", median, p99);
         std::printf("pictures decoded: %d, on the GUI thread: %d\n", decodes.loadRelaxed(), guiThreadDecodes.loadRelaxed());
         bench::printRatio("commerce_column_scroll", median);
         bench::printRatio("commerce_column_scroll_p99", p99);

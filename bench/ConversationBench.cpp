@@ -6,7 +6,7 @@
 // interleaved (runPairedScrollFrames). The screen pulls the conversation in (its first page, then
 // earlier pages until the server has none), every picture is shown once in a first pass, then both
 // scroll from the top to the bottom a quarter screen per frame. Median and 99th-percentile frame
-// over the list view's (target: at most 1.5 times each).
+// over the list view's.
 
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Skins/JurvanSDSkinManager.h"

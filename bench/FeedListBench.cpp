@@ -217,7 +217,7 @@ int main(int argc, char **argv)
         std::printf("\nframe time (ms)          median    p99\n");
         std::printf("FeedsListTableView      %7.3f %6.3f\n", feedTimes.percentile(0.5), feedTimes.percentile(0.99));
         std::printf("QListView               %7.3f %6.3f\n", listTimes.percentile(0.5), listTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", feedTimes.percentile(0.5) / listTimes.percentile(0.5),
+        std::printf("ratios: median %.2f, p99 %.2f\n", feedTimes.percentile(0.5) / listTimes.percentile(0.5),
                     feedTimes.percentile(0.99) / listTimes.percentile(0.99));
         std::printf("pictures decoded: %d, on the GUI thread: %d\n", decodes.loadRelaxed(), guiThreadDecodes.loadRelaxed());
         bench::printRatio("feed_list_scroll", feedTimes.percentile(0.5) / listTimes.percentile(0.5));

@@ -4,8 +4,8 @@
 // - the discussion area's board of 1,000 posts as ForumCell cards, every page pulled in first;
 // - a column of 1,000 articles as forum-style cards (JurvanFSArticleTableViewCell).
 // Each is scrolled from the top to the bottom by one screen per frame, after a first pass that
-// shows every picture once; median and 99th-percentile frame over the yardstick's (target: at
-// most 1.5 times each). Row heights come from the cells' class operations: the measure counters
+// shows every picture once; median and 99th-percentile frame over the yardstick's. Row heights
+// come from the cells' class operations: the measure counters
 // show that each record was measured once, however often the table asked.
 
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
@@ -206,7 +206,7 @@ void report(const char *name, const char *metric, const SideResult &side)
     std::printf("\n%s (%lld rows): median %.3f ms, p99 %.3f ms; textlist::Baseline median %.3f ms, p99 %.3f ms\n",
                 name, qlonglong(side.rows), side.frames.percentile(0.5), side.frames.percentile(0.99),
                 side.yardstick.percentile(0.5), side.yardstick.percentile(0.99));
-    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5); records measured %llu times for %lld rows\n", median,
+    std::printf("ratios: median %.2f, p99 %.2f; records measured %llu times for %lld rows\n", median,
                 p99, static_cast<unsigned long long>(side.measures), qlonglong(side.rows));
     const std::string base(metric);
     bench::printRatio((base + "_scroll").c_str(), median);

@@ -3,9 +3,9 @@
 // - opening the post of thirty pictures (its record at hand, as a feed passes it) until the first
 //   frame that shows its body is drawn, against building the same body (the paragraphs and
 //   picture sizes the page laid out, in its font and colour) in the QScrollArea of labels of
-//   bench/ScrollAreaBody.h and drawing its first frame (target: median at most 1.3 times);
+//   bench/ScrollAreaBody.h and drawing its first frame;
 // - scrolling all floors of the post of 500 floors by one screen per frame, against the yardstick
-//   textlist::Baseline: median and 99th-percentile frame (target: at most 1.5 times each). Every
+//   textlist::Baseline: median and 99th-percentile frame. Every
 //   floor page is loaded, and every picture of the floors is on screen once, before timing.
 // Throughout, every picture decode is watched: none may happen on the GUI thread.
 
@@ -268,7 +268,7 @@ int main(int argc, char **argv)
         for (std::size_t i = 0; i < pageOpenMs.size() && i < scrollAreaOpenMs.size(); ++i)
             roundRatios.push_back(pageOpenMs[i] / scrollAreaOpenMs[i]);
         const double ratio = median(roundRatios);
-        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 0.9)\n",
+        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f\n",
                     median(pageOpenMs), median(scrollAreaOpenMs), ratio);
         bench::printRatio("forum_post_open", ratio);
     }

@@ -6,7 +6,7 @@
 // the page shows, in the same run, the two sides' turns interleaved. The countdown runs on the
 // frame clock: every frame of the page moves the timers' manual time on by 16 ms, so the
 // countdown ticks (once a second of that time) inside the frames it falls in.
-// Median and 99th-percentile frame over the scroll area's (target: at most 1.5 times each).
+// Median and 99th-percentile frame over the scroll area's.
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"

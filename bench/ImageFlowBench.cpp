@@ -219,7 +219,7 @@ int main(int argc, char **argv)
         std::printf("\nframe time (ms)          median    p99\n");
         std::printf("image flow (%d)        %7.3f %6.3f\n", kPictures, flowTimes.percentile(0.5), flowTimes.percentile(0.99));
         std::printf("QListView               %7.3f %6.3f\n", listTimes.percentile(0.5), listTimes.percentile(0.99));
-        std::printf("median ratio %.2f (target <= 1.5)\n", flowTimes.percentile(0.5) / listTimes.percentile(0.5));
+        std::printf("median ratio %.2f\n", flowTimes.percentile(0.5) / listTimes.percentile(0.5));
         std::printf("pictures decoded: %d, on the GUI thread: %d\n", decodes.loadRelaxed(), guiThreadDecodes.loadRelaxed());
         bench::printRatio("image_flow_scroll", flowTimes.percentile(0.5) / listTimes.percentile(0.5));
     }

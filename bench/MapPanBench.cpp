@@ -3,8 +3,8 @@
 // first pass over the whole way): each frame moves the region and draws the map with its tiles and
 // pins; beside a bare QWidget that paints the same tiles and the same pin picture at the same
 // points with QPainter, the two sides' turns interleaved (runPairedScrollFrames). Median frame
-// over the bare widget's (target: at most 1.5 times), and the share of tiles decoded on the GUI
-// thread (target: none).
+// over the bare widget's, and the share of tiles decoded on the GUI
+// thread.
 
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Platform/Foundation/UserDefaults.h"

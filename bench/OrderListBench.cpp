@@ -6,7 +6,7 @@
 // laid out once), in the same run, the two sides' turns interleaved (runPairedScrollFrames).
 // The list pages through its footer until the server has no more, every picture is shown once in
 // a first pass, then both scroll from the top to the bottom a quarter screen per frame.
-// Median and 99th-percentile frame over the list view's (target: at most 1.5 times each).
+// Median and 99th-percentile frame over the list view's.
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"

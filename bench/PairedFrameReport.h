@@ -55,7 +55,7 @@ public:
     // The counts, and the share decoded on the GUI thread under the metric when anything was.
     void print(const char *metric) const
     {
-        std::printf("pictures decoded: %d, on the GUI thread: %d (target: none)\n", all(), onGuiThread());
+        std::printf("pictures decoded: %d, on the GUI thread: %d\n", all(), onGuiThread());
         if (all() > 0)
             printRatio(metric, double(onGuiThread()) / all());
     }

@@ -5,8 +5,8 @@
 // pictures already at their shown size), the two sides' turns interleaved. Every eighth frame each
 // side taps the row in the middle of its screen, which expands it to its five actions (the one
 // expanded before closes). Every picture is shown once in a first pass; then both scroll a quarter
-// screen per frame. Median and 99th-percentile frame over the list view's (target: at most 1.5
-// times each); no picture may be decoded on the GUI thread.
+// screen per frame. Median and 99th-percentile frame over the list view's; no picture may be
+// decoded on the GUI thread.
 
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"

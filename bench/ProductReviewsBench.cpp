@@ -6,7 +6,7 @@
 // their shown size), in the same run, the two sides' turns interleaved (runPairedScrollFrames).
 // The screen pages through the footer until the server has no more, every thumbnail is shown
 // once in a first pass, then both scroll from the top to the bottom a quarter screen per frame.
-// Median and 99th-percentile frame over the list view's (target: at most 1.5 times each).
+// Median and 99th-percentile frame over the list view's.
 
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"

@@ -4,7 +4,7 @@
 // delegate paints the same rows (texts laid out once, the round pictures already at their shown
 // size), the two sides' turns interleaved (runPairedScrollFrames). Every picture is shown once in
 // a first pass; then both scroll a quarter screen per frame. Median and 99th-percentile frame over
-// the list view's (target: at most 1.5 times each).
+// the list view's.
 
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"

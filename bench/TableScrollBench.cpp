@@ -140,7 +140,7 @@ int main(int argc, char **argv)
         const auto wallOver = [](const FrameTimes &times) {
             return int(std::count_if(times.ms.begin(), times.ms.end(), [](double t) { return t > kSlowFrameMs; }));
         };
-        std::printf("median ratio %.2f (target <= 1.5)\n", ratio);
+        std::printf("median ratio %.2f\n", ratio);
         std::printf("frames over 8.3 ms of %d: by processor time table %d, list %d; by wall clock (the machine's "
                     "load included) table %d, list %d\n",
                     int(tableTimes.ms.size()), tableTimes.cpuOver(kSlowFrameMs), listTimes.cpuOver(kSlowFrameMs),

@@ -318,7 +318,7 @@ int main(int argc, char **argv)
         }
         std::printf("QPushButton              %7.2f %6.2f %7.2f\n", baseline, pushButtonTimes.percentile(0.9),
                     pushButtonTimes.worst());
-        std::printf("median ratio %.2f beside QPushButton; pf::Button median %.2f ms (target <= 33.3 ms, 2 frames at 60 Hz)\n",
+        std::printf("median ratio %.2f beside QPushButton; pf::Button median %.2f ms\n",
                     baseline > 0 ? buttonTimes.percentile(0.5) / baseline : 0.0, buttonTimes.percentile(0.5));
     }
     const FrameTimes *ours[] = {&buttonTimes, &rowTimes, &tabTimes, &drawerRowTimes};

@@ -1,6 +1,6 @@
 // Encoding and decoding one minute of speech with our iLBC codec (30 ms frames, as the app
-// records), as a share of real time: "percent_of_real_time" 2 is 2 % of the minute. The target
-// for encoding is 2 % or less; decoding is reported beside it.
+// records), as a share of real time: "percent_of_real_time" 2 is 2 % of the minute. Encoding
+// has the target (bench/targets.tsv); decoding is reported beside it.
 #include "Platform/Audio/Ilbc/IlbcDecoder.h"
 #include "Platform/Audio/Ilbc/IlbcEncoder.h"
 #include "BenchResult.h"
