@@ -228,6 +228,26 @@ void forEachPlace(const QJsonValue &value, const std::function<QJsonValue(const 
     }
 }
 
+// A record keeps some arrays as Qt values: numbers past 64 bits, a key given twice and nested
+// containers come out as Qt's own reader makes them.
+TEST_F(DomRecordReaderTest, ArraysBecomeQtsValuesAsQtReadsThem)
+{
+    const QList<QByteArray> arrays = {
+        "[]",
+        "[1, -0, -1, 9223372036854775807, 9223372036854775808, 18446744073709551615, 9.1e18, 1.5, 1e308, 4.9e-324]",
+        "[true, false, null, \"\", \"x\", \"\u00e9\\n\", \"\\ud83d\\ude00\", \"\\u0000\"]",
+        "[[1], 2]",
+        "[1, {\"a\": [2, null], \"a\": 3}]",
+        "[{}, []]",
+    };
+    for (const QByteArray &text : arrays) {
+        const auto dom = pf::JsonReader::readDom(text, pf::JsonReader::Top::AnyValue);
+        const auto value = pf::JsonReader::read(text, pf::JsonReader::Top::AnyValue);
+        ASSERT_TRUE(dom && dom->document() && value) << text.toStdString();
+        EXPECT_EQ(DomValue(dom->document()->root()).toJson(), *value) << text.toStdString();
+    }
+}
+
 TEST_F(DomRecordReaderTest, HostileValuesAtEveryPlaceReadAsFromQtsValue)
 {
     ASSERT_TRUE(expectSameReadings(hostileBasePage, "base page")) << "the base page is read from the document";
