@@ -13,12 +13,12 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/JVTab.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <utility>
 
 namespace {
 
-const QString kUserHomeClass = QStringLiteral("UserHomeViewController");
 const QStringList kConversationClasses = {QStringLiteral("PublicTaskListViewController"),
                                           QStringLiteral("PublicViewController")};
 
@@ -161,7 +161,7 @@ void LoginTransitionViewController::runUserHomeRequest(UserHomeRequest request)
     if (request == UserHomeRequest::None)
         return;
     for (pf::ViewController *child : childViewControllers()) {
-        if (!child->inherits(kUserHomeClass.toLatin1().constData()))
+        if (!child->inherits(UserHomeOpener::OwnHomeClass.toLatin1().constData()))
             continue;
         ScreenByName::invoke(child, request == UserHomeRequest::NewMessages ? "pushToNewMessagesView" : "showMyCoupons");
         return;
@@ -171,7 +171,7 @@ void LoginTransitionViewController::runUserHomeRequest(UserHomeRequest request)
 void LoginTransitionViewController::updateBadges()
 {
     auto &counts = JurvanNotificationCenter::defaultCenter();
-    if (m_destinationClass == kUserHomeClass) {
+    if (m_destinationClass == UserHomeOpener::OwnHomeClass) {
         tab()->showBadgeIcon(counts.hasNewContentOfCurrentUser());
     } else if (kConversationClasses.contains(m_destinationClass)) {
         const qint64 tasks = counts.badgeNumberOfClip(JurvanNotificationCenter::TaskMessagesClipId);

@@ -6,6 +6,7 @@
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <utility>
 
@@ -15,7 +16,6 @@ constexpr qint32 kConversationType = 6;
 const char *const kLoginGateClass = "LoginTransitionViewController";
 const char *const kConversationListClass = "PublicTaskListViewController";
 const char *const kMoreTabClass = "MoreTabViewController";
-const QString kUserHomeScreenClass = QStringLiteral("UserHomeViewController");
 
 bool isConversationColumn(const std::shared_ptr<JurvanClip> &clip)
 {
@@ -34,7 +34,7 @@ bool takesUserHomeRoutes(const pf::ViewController *controller)
     if (controller->inherits(kMoreTabClass))
         return true;
     return controller->inherits(kLoginGateClass)
-        && controller->property("destinationControllerClass").toString() == kUserHomeScreenClass;
+        && controller->property("destinationControllerClass").toString() == UserHomeOpener::OwnHomeClass;
 }
 
 } // namespace
