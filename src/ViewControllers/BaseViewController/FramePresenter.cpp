@@ -85,7 +85,7 @@ void FramePresenter::push(std::unique_ptr<pf::ViewController> screen, pf::ViewCo
 
 void FramePresenter::stackAbove(std::unique_ptr<pf::ViewController> screen, pf::ViewController *below)
 {
-    pf::NavigationController *stack = below->navigationController();
+    pf::NavigationController *stack = below ? below->navigationController() : nullptr;
     if (!screen || !stack)
         return;
     QList<pf::ViewController *> controllers = stack->viewControllers();
