@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/Cells/JurvanSeparatorView.h"
 #include "UIUtils/Drawing/PointRounding.h"
 
@@ -83,29 +84,24 @@ pf::Image JurvanActionCellView::accessoryImage() const
                                                             : pf::Image();
 }
 
-void JurvanActionCellView::setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
-
 void JurvanActionCellView::layoutSubviews()
 {
     const QRectF b = bounds();
     const QSizeF accessory = accessorySize();
-    setFrameIfChanged(m_accessoryImageView,
-                      QRectF(b.width() - accessory.width() - 10, (b.height() - accessory.height()) * 0.5,
-                             accessory.width(), accessory.height()));
+    UIViewFrameIfChanged::set(m_accessoryImageView,
+                              QRectF(b.width() - accessory.width() - 10, (b.height() - accessory.height()) * 0.5,
+                                     accessory.width(), accessory.height()));
     const qreal lineX = m_separatorInset.left();
     const qreal lineWidth = b.width() - m_separatorInset.left() - m_separatorInset.right();
     const qreal hairline = JurvanSeparatorView::kHairline;
-    setFrameIfChanged(m_topSeparator, QRectF(lineX, b.y(), lineWidth, hairline));
-    setFrameIfChanged(m_bottomSeparator, QRectF(lineX, b.height() - hairline, lineWidth, hairline));
-    setFrameIfChanged(m_contentView, QRectF(b.x(), b.y(), b.width() - accessory.width() - 10, b.height()));
+    UIViewFrameIfChanged::set(m_topSeparator, QRectF(lineX, b.y(), lineWidth, hairline));
+    UIViewFrameIfChanged::set(m_bottomSeparator, QRectF(lineX, b.height() - hairline, lineWidth, hairline));
+    UIViewFrameIfChanged::set(m_contentView, QRectF(b.x(), b.y(), b.width() - accessory.width() - 10, b.height()));
     const QSizeF content = m_contentView->bounds().size();
-    setFrameIfChanged(m_textLabel, QRectF(m_textInset.left(), m_textInset.top(),
-                                          content.width() - m_textInset.left() - m_textInset.right(),
-                                          content.height() - m_textInset.top() - m_textInset.bottom()));
+    UIViewFrameIfChanged::set(m_textLabel,
+                              QRectF(m_textInset.left(), m_textInset.top(),
+                                     content.width() - m_textInset.left() - m_textInset.right(),
+                                     content.height() - m_textInset.top() - m_textInset.bottom()));
 }
 
 QSizeF JurvanActionCellView::sizeThatFits(const QSizeF &size) const

@@ -60,8 +60,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    static void setFrameIfChanged(pf::View *view, const QRectF &frame);
-
     pf::View *m_contentView;
     pf::Label *m_textLabel;
     pf::ImageView *m_accessoryImageView;

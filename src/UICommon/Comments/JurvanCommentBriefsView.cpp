@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
@@ -24,12 +25,6 @@ constexpr qreal kImagesGap = 2;
 constexpr qreal kDetailGapAfterImages = 8.5;
 constexpr qreal kDetailGapAfterContent = 5.5;
 constexpr qreal kUnbounded = std::numeric_limits<qreal>::max();
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
 
 } // namespace
 
@@ -206,20 +201,20 @@ void JurvanCommentBriefsView::layoutSubviews()
     Heights heights;
 
     const QSizeF emoji = showsEmojiText() ? sizeThatFitsOfEmojiLabel(QSizeF(width, kUnbounded)) : QSizeF(0, 0);
-    setFrameIfChanged(m_emojiLabel, QRectF(QPointF(0, 0), emoji));
+    UIViewFrameIfChanged::set(m_emojiLabel, QRectF(QPointF(0, 0), emoji));
     const QSizeF common = showsCommonText() ? commonTextSize(width) : QSizeF(0, 0);
-    setFrameIfChanged(m_commonLabel, QRectF(QPointF(0, 0), common));
+    UIViewFrameIfChanged::set(m_commonLabel, QRectF(QPointF(0, 0), common));
     if (m_audioPlayView)
-        setFrameIfChanged(m_audioPlayView, QRectF(QPointF(0, 0), AudioPlayView::fixedSize()));
+        UIViewFrameIfChanged::set(m_audioPlayView, QRectF(QPointF(0, 0), AudioPlayView::fixedSize()));
     heights.content = m_audioPlayView ? AudioPlayView::fixedSize().height() : std::max(emoji.height(), common.height());
 
     const QSizeF images = m_imagesView->sizeThatFits(QSizeF(width, 0));
     heights.images = images.height();
     heights.detail = detailHeight();
     const Tops tops = topsFor(heights);
-    setFrameIfChanged(m_imagesView, QRectF(QPointF(0, tops.images), images));
-    setFrameIfChanged(m_detailTextLabel,
-                      heights.detail > 0 ? QRectF(0, tops.detail, width, heights.detail) : QRectF());
+    UIViewFrameIfChanged::set(m_imagesView, QRectF(QPointF(0, tops.images), images));
+    UIViewFrameIfChanged::set(m_detailTextLabel,
+                              heights.detail > 0 ? QRectF(0, tops.detail, width, heights.detail) : QRectF());
 }
 
 void JurvanCommentBriefsView::setBackgroundColor(const QColor &color)

@@ -8,6 +8,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/PageControl.h"
 #include "UICategories/UIImageViewExtensions.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/Ads/JurvanAdBannerView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 
@@ -29,12 +30,6 @@ constexpr qreal kInsetBottom = 3.5;
 constexpr qreal kDotsHeight = 7;
 constexpr qreal kDotsRise = 10;
 constexpr qreal kTitleGap = 10;
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
 
 // Pages take no children but ad banners; those belong to the ad helper.
 void removeAllSubviews(pf::View *page)
@@ -229,12 +224,14 @@ void JurvanFocusImageView::layoutSubviews()
     const QRectF inner(kInsetLeft, kInsetTop, size.width() - kInsetLeft - kInsetRight,
                        size.height() - kInsetTop - kInsetBottom);
     const qreal dots = pf::PageControl::sizeForNumberOfPages(m_pageControl->numberOfPages()).width();
-    setFrameIfChanged(m_pageControl, QRectF(inner.right() - dots, inner.bottom() - kDotsRise, dots, kDotsHeight));
-    setFrameIfChanged(m_shadowViewBottom, QRectF(0, size.height() - kShadowHeight, size.width(), kShadowHeight));
+    UIViewFrameIfChanged::set(m_pageControl,
+                              QRectF(inner.right() - dots, inner.bottom() - kDotsRise, dots, kDotsHeight));
+    UIViewFrameIfChanged::set(m_shadowViewBottom,
+                              QRectF(0, size.height() - kShadowHeight, size.width(), kShadowHeight));
     m_shadowViewTop->setFrame(QRectF(0, 0, size.width(), kShadowHeight));
     const qreal line = std::ceil(pf::Font::lineHeight(m_textLabel->font()));
-    setFrameIfChanged(m_textLabel,
-                      QRectF(inner.left(), inner.bottom() - line, inner.width() - dots - kTitleGap, line));
+    UIViewFrameIfChanged::set(m_textLabel,
+                              QRectF(inner.left(), inner.bottom() - line, inner.width() - dots - kTitleGap, line));
 }
 
 // The advance

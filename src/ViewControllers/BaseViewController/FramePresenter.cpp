@@ -82,3 +82,15 @@ void FramePresenter::push(std::unique_ptr<pf::ViewController> screen, pf::ViewCo
         screen->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(screen.release(), true);
 }
+
+void FramePresenter::stackAbove(std::unique_ptr<pf::ViewController> screen, pf::ViewController *below)
+{
+    pf::NavigationController *stack = below ? below->navigationController() : nullptr;
+    if (!screen || !stack)
+        return;
+    QList<pf::ViewController *> controllers = stack->viewControllers();
+    if (const qsizetype at = controllers.indexOf(below); at >= 0)
+        controllers = controllers.first(at + 1);
+    controllers.append(screen.release());
+    stack->setViewControllers(controllers, true);
+}

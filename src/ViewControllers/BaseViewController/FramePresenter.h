@@ -36,4 +36,8 @@ public:
     // Pushes the screen, animated, on the asking screen's own stack; nothing happens without a screen
     // or a stack (an unregistered screen has been logged already).
     static void push(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking, bool hidesBottomBar = true);
+    // Sets the stack of `below` at once (animated) to the screens up to `below` with the screen on
+    // top, so that going back from it leads to `below` and never to what stood above it; the whole
+    // stack stays when `below` is not on it. Nothing happens without a screen, `below` or a stack.
+    static void stackAbove(std::unique_ptr<pf::ViewController> screen, pf::ViewController *below);
 };

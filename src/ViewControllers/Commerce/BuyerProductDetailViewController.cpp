@@ -32,6 +32,7 @@
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "UICategories/JurvanSeparator.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/Commerce/BuyerProductBuyChecks.h"
@@ -547,20 +548,12 @@ void BuyerProductDetailViewController::formConfirmViewControllerDidPlaceOrder(co
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
     resetSelectedCount();
-    pf::NavigationController *stack = navigationController();
     const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
     ScreenRequest request;
     request.className = kPlacedOrderScreen;
     request.initializer = ScreenRequest::Initializer::WithOrderId;
     request.argument = order ? order->orderId : QString();
-    auto detail = ScreenHandOff::open(request, OrderOpening{order, true});
-    if (!stack || !detail)
-        return;
-    QList<pf::ViewController *> controllers = stack->viewControllers();
-    if (const qsizetype at = controllers.indexOf(this); at >= 0)
-        controllers = controllers.first(at + 1);
-    controllers.append(detail.release());
-    stack->setViewControllers(controllers, true);
+    FramePresenter::stackAbove(ScreenHandOff::open(request, OrderOpening{order, true}), this);
 }
 
 // The purchase sheet -------------------------------------------------------------------------------

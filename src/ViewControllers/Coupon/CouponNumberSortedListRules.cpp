@@ -22,32 +22,18 @@ std::optional<CouponNumberSortedListRules::Segment> CouponNumberSortedListRules:
     return Segment(index);
 }
 
-std::shared_ptr<JurvanCoupon> CouponNumberSortedListRules::couponAt(int index) const
-{
-    return index >= 0 && index < m_coupons.size() ? m_coupons.at(index) : nullptr;
-}
-
 bool CouponNumberSortedListRules::firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
-    if (!page)
-        return false;
-    m_coupons = page->records;
-    m_paging.reopen();
-    m_paging.takeCursor(page->next);
-    return true;
+    return m_list.firstPageAnswered(page);
 }
 
 bool CouponNumberSortedListRules::nextPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
-    m_paging.setFetchingMore(false);
-    if (!page)
-        return false;
-    m_coupons.append(page->records);
-    m_paging.takeCursor(page->next);
-    return true;
+    m_list.paging().setFetchingMore(false);
+    return m_list.nextPageAnswered(page);
 }
 
 bool CouponNumberSortedListRules::removeCoupon(const JurvanCoupon &coupon)
 {
-    return m_coupons.removeIf([&](const std::shared_ptr<JurvanCoupon> &shown) { return *shown == coupon; }) > 0;
+    return m_list.removeIf([&](const std::shared_ptr<JurvanCoupon> &shown) { return *shown == coupon; }) > 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/Commerce/CouponListReply.h"
-#include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/PagedRecords.h"
 
 #include <QList>
 #include <QString>
@@ -36,11 +36,11 @@ public:
     Segment segment() const { return m_segment; }
     void setSegment(Segment segment) { m_segment = segment; }
 
-    const Coupons &coupons() const { return m_coupons; }
-    std::shared_ptr<JurvanCoupon> couponAt(int index) const;
-    int count() const { return int(m_coupons.size()); }
-    CursorPaging &paging() { return m_paging; }
-    const CursorPaging &paging() const { return m_paging; }
+    const Coupons &coupons() const { return m_list.records(); }
+    std::shared_ptr<JurvanCoupon> couponAt(int index) const { return m_list.at(index); }
+    int count() const { return m_list.count(); }
+    CursorPaging &paging() { return m_list.paging(); }
+    const CursorPaging &paging() const { return m_list.paging(); }
 
     // Each answers whether a page was taken.
     bool firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page);
@@ -50,6 +50,5 @@ public:
 
 private:
     Segment m_segment = Segment::Unused;
-    Coupons m_coupons;
-    CursorPaging m_paging;
+    PagedRecords<JurvanCoupon> m_list;
 };

@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/NSStringSizeOfFonts.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ColoredLineText.h"
 
@@ -21,12 +22,6 @@ constexpr qreal kCountViewHairline = 0.5;
 QSizeF ceilSize(const QSizeF &size)
 {
     return QSizeF(std::ceil(size.width()), std::ceil(size.height()));
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 } // namespace
@@ -104,19 +99,21 @@ void JurvanCouponCountView::layoutSubviews()
 {
     const QRectF content = bounds().marginsRemoved(m_contentInset);
     const QSizeF caption = ceilSize(NSStringSizeOfFonts::sizeOfFonts(m_textLabel->text(), m_textLabel->font(), 1, {}));
-    setFrameIfChanged(m_textLabel, QRectF(content.topLeft(), caption));
+    UIViewFrameIfChanged::set(m_textLabel, QRectF(content.topLeft(), caption));
     if (m_detailTextLabel->attributedText().string().isEmpty()) {
-        setFrameIfChanged(m_detailTextLabel, QRectF());
+        UIViewFrameIfChanged::set(m_detailTextLabel, QRectF());
     } else {
         const QSizeF count = ceilSize(m_detailTextLabel->sizeThatFits(QSizeF()));
-        setFrameIfChanged(m_detailTextLabel,
-                          QRectF(content.left(), content.bottom() - count.height(), count.width(), count.height()));
+        UIViewFrameIfChanged::set(
+            m_detailTextLabel,
+            QRectF(content.left(), content.bottom() - count.height(), count.width(), count.height()));
     }
     const qreal height = bounds().height();
-    setFrameIfChanged(m_button, QRectF(content.right() - kButtonWidth, (height - kButtonHeight) / 2, kButtonWidth,
-                                       kButtonHeight));
+    UIViewFrameIfChanged::set(
+        m_button, QRectF(content.right() - kButtonWidth, (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight));
     m_button->setCornerRadius(kButtonHeight / 2);
     m_button->setClipsToBounds(true);
-    setFrameIfChanged(m_topSeparator, QRectF(0, 0, bounds().width(), kCountViewHairline));
-    setFrameIfChanged(m_bottomSeparator, QRectF(0, height - kCountViewHairline, bounds().width(), kCountViewHairline));
+    UIViewFrameIfChanged::set(m_topSeparator, QRectF(0, 0, bounds().width(), kCountViewHairline));
+    UIViewFrameIfChanged::set(m_bottomSeparator,
+                              QRectF(0, height - kCountViewHairline, bounds().width(), kCountViewHairline));
 }

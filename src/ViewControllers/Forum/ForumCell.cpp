@@ -14,6 +14,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextLayoutCache.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/Comments/CommentAvatar.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Images/JurvanImageView.h"
@@ -83,12 +84,6 @@ pf::Label *oneLineLabel(const QFont &font, const QColor &color, pf::View *parent
 QSizeF oneLineSize(const QString &text, const QFont &font, qreal width)
 {
     return pf::TextLayoutCache::layout(text, {font, 1, pf::LineBreakMode::TruncateTail}, width)->size();
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 // Showing and hiding a widget costs events; a reused row mostly keeps what it showed.
@@ -289,7 +284,7 @@ void ForumCell::insertSubviewToImageContainer(int index, const QRectF &frame, co
         tap->addAction([this, view](pf::GestureRecognizer *) { imageTapped(view); });
         view->addGestureRecognizer(tap);
     }
-    setFrameIfChanged(view, frame);
+    UIViewFrameIfChanged::set(view, frame);
     setHiddenIfChanged(view, false);
     view->displayImageId(imageId, frame.size(), int(pf::ImageView::ContentMode::TopLeft));
 }
@@ -363,7 +358,7 @@ void ForumCell::showVoiceRow(CommentRowViews &views, const ForumCommentRows::Row
     }
     views.voice->setAudioName(comment.commentId);
     views.voice->setDuration(comment.duration);
-    setFrameIfChanged(views.voice, QRectF(QPointF(row.nameSize.width(), row.top), AudioPlayView::fixedSize()));
+    UIViewFrameIfChanged::set(views.voice, QRectF(QPointF(row.nameSize.width(), row.top), AudioPlayView::fixedSize()));
     setHiddenIfChanged(views.voice, false);
 }
 
@@ -378,7 +373,7 @@ void ForumCell::showTextRow(CommentRowViews &views, const ForumCommentRows::Row 
         views.text->setPreferredMaxLayoutWidth(row.line.size.width());
         views.text->setText(row.line.text);
     }
-    setFrameIfChanged(views.text, QRectF(row.nameSize.width(), row.top, row.line.size.width(), row.height));
+    UIViewFrameIfChanged::set(views.text, QRectF(row.nameSize.width(), row.top, row.line.size.width(), row.height));
     setHiddenIfChanged(views.text, false);
 }
 
@@ -439,9 +434,10 @@ void ForumCell::layoutSubviews()
     const QSizeF textSize = text ? text->size() : QSizeF(0, 0);
     const ForumCellMetrics::CardLayout card =
         ForumCellMetrics::cardLayout(cardWidth, textSize, ForumCellMetrics::gridSize(m_imageIds.size()));
-    setFrameIfChanged(m_detailLabel, card.text);
-    setFrameIfChanged(m_imagesContainer, card.grid.isEmpty() ? QRectF(card.grid.topLeft(), QSizeF(0, 0)) : card.grid);
-    setFrameIfChanged(m_buttonsContainer, card.bar);
+    UIViewFrameIfChanged::set(m_detailLabel, card.text);
+    UIViewFrameIfChanged::set(m_imagesContainer,
+                              card.grid.isEmpty() ? QRectF(card.grid.topLeft(), QSizeF(0, 0)) : card.grid);
+    UIViewFrameIfChanged::set(m_buttonsContainer, card.bar);
     const QRectF cardFrame(ForumCellMetrics::kSideGap, 0, cardWidth, card.height);
     if (m_topContainer->frame() != cardFrame) {
         m_topContainer->setFrame(cardFrame);
@@ -457,18 +453,19 @@ void ForumCell::layoutHeader(qreal cardWidth)
     const QSizeF tag = m_tagLabel->frame().size() + QSizeF(kTagPadding, 0);
     const QSizeF name = oneLineSize(m_titleLabel->text(), m_titleLabel->font(), 0);
     const qreal nameWidth = std::min(name.width(), cardWidth - kNameReserve - tag.width());
-    setFrameIfChanged(m_titleLabel, QRectF(kNameX, kNameTop, std::max<qreal>(0, nameWidth), name.height()));
-    setFrameIfChanged(m_tagLabel, QRectF(QPointF(m_titleLabel->frame().right() + kTagGap, kNameTop), tag));
+    UIViewFrameIfChanged::set(m_titleLabel, QRectF(kNameX, kNameTop, std::max<qreal>(0, nameWidth), name.height()));
+    UIViewFrameIfChanged::set(m_tagLabel, QRectF(QPointF(m_titleLabel->frame().right() + kTagGap, kNameTop), tag));
 
     const QSizeF time = oneLineSize(m_timeLabel->text(), m_timeLabel->font(), kTimeWidth);
     // The time rests on the avatar's bottom; with the taller line height of the CJK fonts it would
     // otherwise cover the lower part of the name.
     const qreal timeTop =
         std::max(ForumCellMetrics::kHeaderHeight - time.height() + 2, m_titleLabel->frame().bottom());
-    setFrameIfChanged(m_timeLabel, QRectF(QPointF(kNameX, timeTop), time));
+    UIViewFrameIfChanged::set(m_timeLabel, QRectF(QPointF(kNameX, timeTop), time));
     const qreal regionX = m_timeLabel->frame().right() + kRegionGap;
-    setFrameIfChanged(m_regionLabel, QRectF(regionX, timeTop, std::max<qreal>(0, cardWidth - regionX),
-                                            std::ceil(pf::Font::lineHeight(m_regionLabel->font()))));
+    UIViewFrameIfChanged::set(m_regionLabel,
+                              QRectF(regionX, timeTop, std::max<qreal>(0, cardWidth - regionX),
+                                     std::ceil(pf::Font::lineHeight(m_regionLabel->font()))));
 }
 
 void ForumCell::layoutPreviewBox()
@@ -482,18 +479,19 @@ void ForumCell::layoutPreviewBox()
     if (showsMore) {
         m_moreCommentsLabel->setText(ForumCellMetrics::moreCommentsText(comments));
         const QSizeF more = oneLineSize(m_moreCommentsLabel->text(), m_moreCommentsLabel->font(), 0);
-        setFrameIfChanged(m_moreCommentsLabel,
-                          QRectF(QPointF(m_commentsContainer->frame().left(),
-                                         m_commentsContainer->frame().bottom() + ForumCellMetrics::kPreviewBottom),
-                                 more));
+        UIViewFrameIfChanged::set(
+            m_moreCommentsLabel,
+            QRectF(QPointF(m_commentsContainer->frame().left(),
+                           m_commentsContainer->frame().bottom() + ForumCellMetrics::kPreviewBottom),
+                   more));
     }
     const QRectF card = m_topContainer->frame();
     const qreal height = ForumCellMetrics::previewHeight(comments, m_commentsContainer->frame().size());
     const QRectF box(card.left() + ForumCellMetrics::kPreviewInset, card.bottom(),
                      card.width() - 2 * ForumCellMetrics::kPreviewInset, height);
-    setFrameIfChanged(m_bottomContainer, box);
-    setFrameIfChanged(m_bottomContainerForegroundView,
-                      QRectF(kHairline, 0, box.width() - 2 * kHairline, box.height() - kHairline));
+    UIViewFrameIfChanged::set(m_bottomContainer, box);
+    UIViewFrameIfChanged::set(m_bottomContainerForegroundView,
+                              QRectF(kHairline, 0, box.width() - 2 * kHairline, box.height() - kHairline));
 }
 
 // Taps

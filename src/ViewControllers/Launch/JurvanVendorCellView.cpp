@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "ViewControllers/Launch/JurvanVendorLook.h"
 
 namespace {
@@ -61,16 +62,10 @@ void JurvanVendorCellView::setVendor(const std::shared_ptr<JurvanVendor> &vendor
     m_textButton->setTitle(look.title);
 }
 
-void JurvanVendorCellView::setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
-
 void JurvanVendorCellView::layoutSubviews()
 {
-    setFrameIfChanged(m_contentView, bounds().marginsRemoved(m_contentInset));
+    UIViewFrameIfChanged::set(m_contentView, bounds().marginsRemoved(m_contentInset));
     const QRectF area = m_contentView->bounds();
-    setFrameIfChanged(m_iconButton, QRectF(area.topLeft(), QSizeF(area.width() * kIconShare, area.height())));
-    setFrameIfChanged(m_textButton, area);
+    UIViewFrameIfChanged::set(m_iconButton, QRectF(area.topLeft(), QSizeF(area.width() * kIconShare, area.height())));
+    UIViewFrameIfChanged::set(m_textButton, area);
 }

@@ -40,8 +40,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    static void setFrameIfChanged(pf::View *view, const QRectF &frame);
-
     pf::View *m_contentView;
     pf::Button *m_iconButton;
     pf::Button *m_textButton;

@@ -10,11 +10,11 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
-#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -240,20 +240,14 @@ void PlacedOrderManagementViewController::didPlaceOrder(const pf::Notification &
 {
     reloadFirstPage();
     const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
-    pf::NavigationController *stack = navigationController();
     ScreenRequest request;
     request.className = kOrderScreen;
     request.initializer = ScreenRequest::Initializer::WithOrderId;
     request.argument = order ? order->orderId : QString();
     auto detail = ScreenHandOff::open(request, OrderOpening{order, true});
-    if (!stack || !detail)
-        return;
-    QList<pf::ViewController *> controllers = stack->viewControllers();
-    if (const qsizetype at = controllers.indexOf(this); at >= 0)
-        controllers = controllers.first(at + 1);
-    detail->setHidesBottomBarWhenPushed(true);
-    controllers.append(detail.release());
-    stack->setViewControllers(controllers, true);
+    if (detail)
+        detail->setHidesBottomBarWhenPushed(true);
+    FramePresenter::stackAbove(std::move(detail), this);
 }
 
 void PlacedOrderManagementViewController::cellDidClickComplainButton(PlacedOrderFooterTableViewCell *cell)

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextLayoutCache.h"
 #include "Platform/UI/Screen.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "ViewControllers/PersonalDetail/JurvanNewMessageTexts.h"
 
 #include <algorithm>
@@ -29,12 +30,6 @@ QSizeF singleLineSize(const pf::Label *label)
     const QSizeF size =
         pf::TextLayoutCache::layout(label->text(), {label->font(), 1, pf::LineBreakMode::Clip}, 0)->size();
     return {std::ceil(size.width()), std::ceil(size.height())};
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 } // namespace
@@ -81,12 +76,12 @@ void JurvanNMTVCHeaderView::layoutSubviews()
     QRectF name;
     if (!m_textLabel->text().isEmpty())
         name = QRectF(0, 0, std::min(area.width() / 2, singleLineSize(m_textLabel).width()), area.height());
-    setFrameIfChanged(m_textLabel, name);
+    UIViewFrameIfChanged::set(m_textLabel, name);
 
     QRectF level;
     if (!m_levelLabel->text().isEmpty())
         level = QRectF(QPointF(name.right() + kLevelGap, name.top() + kLevelDrop), singleLineSize(m_levelLabel));
-    setFrameIfChanged(m_levelLabel, level);
+    UIViewFrameIfChanged::set(m_levelLabel, level);
 
     QRectF time;
     if (!m_detailTextLabel->text().isEmpty()) {
@@ -94,5 +89,5 @@ void JurvanNMTVCHeaderView::layoutSubviews()
                           std::ceil(pf::Font::lineHeight(m_detailTextLabel->font())));
         time = QRectF(QPointF(area.right() - size.width(), area.bottom() - size.height()), size);
     }
-    setFrameIfChanged(m_detailTextLabel, time);
+    UIViewFrameIfChanged::set(m_detailTextLabel, time);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/Community/UserPostsReply.h"
-#include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/PagedRecords.h"
 
 #include <QList>
 #include <QString>
@@ -23,19 +23,18 @@ public:
 
     static constexpr qint32 kPageSize = 20;
 
-    const Articles &articles() const { return m_articles; }
-    int count() const { return int(m_articles.size()); }
-    std::shared_ptr<JurvanArticle> articleAt(int row) const;
-    QString next() const { return m_paging.next(); }
-    bool isNoMore() const { return m_paging.isNoMore(); }
+    const Articles &articles() const { return m_list.records(); }
+    int count() const { return m_list.count(); }
+    std::shared_ptr<JurvanArticle> articleAt(int row) const { return m_list.at(row); }
+    QString next() const { return m_list.paging().next(); }
+    bool isNoMore() const { return m_list.paging().isNoMore(); }
     // The offset of the next page; null once paging has ended.
-    QString nextOffset() const;
+    QString nextOffset() const { return m_list.nextOffset(); }
 
     // Each answers whether there was a page.
     bool firstPageAnswered(const std::optional<UserPostsReply::Page> &page);
     bool nextPageAnswered(const std::optional<UserPostsReply::Page> &page);
 
 private:
-    Articles m_articles;
-    CursorPaging m_paging;
+    PagedRecords<JurvanArticle> m_list;
 };

@@ -1,11 +1,9 @@
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
 #include "Core/Model/JurvanServiceProvider.h"
-#include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/Shared/Map/MapCoordinateText.h"
-#include "ViewControllers/Shared/Map/MapPinView.h"
 
 MAAnnotationPtr JVMapServiceProviderViewController::annotationForData(const pf::CodingPtr &data)
 {
@@ -20,60 +18,26 @@ void JVMapServiceProviderViewController::addServiceProviders(const QList<std::sh
     addAnnotationData(QList<pf::CodingPtr>(providers.cbegin(), providers.cend()));
 }
 
+std::shared_ptr<JurvanServiceProvider> JVMapServiceProviderViewController::selectedServiceProvider() const
+{
+    return std::static_pointer_cast<JurvanServiceProvider>(selectedData());
+}
+
 void JVMapServiceProviderViewController::selectServiceProvider(const std::shared_ptr<JurvanServiceProvider> &provider,
                                                                bool animated)
 {
-    m_selectedServiceProvider = provider;
-    if (!mapView())
-        return;
-    if (!provider) {
-        const QList<MAAnnotationPtr> selected = mapView()->selectedAnnotations();
-        if (!selected.isEmpty())
-            mapView()->deselectAnnotation(selected.first(), animated);
-        return;
-    }
-    for (const MAAnnotationPtr &annotation : mapView()->annotations()) {
-        const auto pin = std::dynamic_pointer_cast<JurvanSPAnnotation>(annotation);
-        if (pin && (pin->sp() == provider || *pin->sp() == *provider)) {
-            mapView()->selectAnnotation(pin, animated);
-            return;
-        }
-    }
+    selectData(provider, animated);
 }
 
-MAAnnotationView *JVMapServiceProviderViewController::mapViewViewForAnnotation(MAMapView *mapView,
-                                                                               const MAAnnotationPtr &annotation)
+pf::CodingPtr JVMapServiceProviderViewController::dataOfPin(const MAAnnotationPtr &annotation) const
 {
-    if (!std::dynamic_pointer_cast<MAPointAnnotation>(annotation))
-        return nullptr;
-    MAAnnotationView *view = MapPinView::dequeue(mapView, annotation);
     const auto pin = std::dynamic_pointer_cast<JurvanSPAnnotation>(annotation);
-    if (pin && m_selectedServiceProvider && pin->sp() == m_selectedServiceProvider)
-        MapPinView::setSelectedLook(view, true);
-    return view;
+    return pin ? pin->sp() : nullptr;
 }
 
-void JVMapServiceProviderViewController::mapViewDidSelectAnnotationView(MAMapView *mapView, MAAnnotationView *view)
+bool JVMapServiceProviderViewController::isSameData(const pf::CodingPtr &pinned, const pf::CodingPtr &wanted) const
 {
-    Q_UNUSED(mapView);
-    const auto pin = std::dynamic_pointer_cast<JurvanSPAnnotation>(view->annotation());
-    if (!pin)
-        return;
-    if (pin->sp() != m_selectedServiceProvider) {
-        m_selectedServiceProvider = pin->sp();
-        if (delegate())
-            delegate()->mapViewControllerDidSelectData(this, m_selectedServiceProvider);
-    }
-    MapPinView::setSelectedLook(view, true);
-}
-
-void JVMapServiceProviderViewController::mapViewDidDeselectAnnotationView(MAMapView *mapView, MAAnnotationView *view)
-{
-    Q_UNUSED(mapView);
-    const auto pin = std::dynamic_pointer_cast<JurvanSPAnnotation>(view->annotation());
-    if (!pin)
-        return;
-    if (pin->sp() == m_selectedServiceProvider)
-        m_selectedServiceProvider = nullptr;
-    MapPinView::setSelectedLook(view, false);
+    // Both are providers: the pins hold providers and selectServiceProvider takes only those.
+    const auto &provider = static_cast<const JurvanServiceProvider &>(*pinned);
+    return pinned == wanted || provider == static_cast<const JurvanServiceProvider &>(*wanted);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Shared/Map/JVMapBaseViewController.h"
+#include "ViewControllers/Shared/Map/JVMapPinSelectionViewController.h"
 
 #include <QList>
 
@@ -10,14 +10,14 @@ class JurvanServiceProvider;
 
 // A map of service providers: one red pin per provider that has a place, the selected one blue,
 // no callouts; the user's selection of another provider is told to the delegate.
-class JVMapServiceProviderViewController : public JVMapBaseViewController
+class JVMapServiceProviderViewController : public JVMapPinSelectionViewController
 {
     Q_OBJECT
 
 public:
-    using JVMapBaseViewController::JVMapBaseViewController;
+    using JVMapPinSelectionViewController::JVMapPinSelectionViewController;
 
-    const std::shared_ptr<JurvanServiceProvider> &selectedServiceProvider() const { return m_selectedServiceProvider; }
+    std::shared_ptr<JurvanServiceProvider> selectedServiceProvider() const;
 
     // A pin for a provider whose "lat" and "lng" name a place; none for anything else.
     MAAnnotationPtr annotationForData(const pf::CodingPtr &data) override;
@@ -26,10 +26,7 @@ public:
     // its id (whose own provider the delegate then hears of); null deselects the selected pin.
     void selectServiceProvider(const std::shared_ptr<JurvanServiceProvider> &provider, bool animated);
 
-    MAAnnotationView *mapViewViewForAnnotation(MAMapView *mapView, const MAAnnotationPtr &annotation) override;
-    void mapViewDidSelectAnnotationView(MAMapView *mapView, MAAnnotationView *view) override;
-    void mapViewDidDeselectAnnotationView(MAMapView *mapView, MAAnnotationView *view) override;
-
-private:
-    std::shared_ptr<JurvanServiceProvider> m_selectedServiceProvider;
+protected:
+    pf::CodingPtr dataOfPin(const MAAnnotationPtr &annotation) const override;
+    bool isSameData(const pf::CodingPtr &pinned, const pf::CodingPtr &wanted) const override;
 };

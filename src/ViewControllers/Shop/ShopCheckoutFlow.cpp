@@ -10,6 +10,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
@@ -71,14 +72,7 @@ void ShopCheckoutFlow::formConfirmViewControllerDidPlaceOrder(const pf::Notifica
         return;
     m_page->resetSelectedProductCounts();
     const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
-    pf::NavigationController *stack = m_page->navigationController();
-    auto detail = ScreenHandOff::open(QStringLiteral("PlacedOrderDetailViewController"), OrderOpening{order, true});
-    if (stack && detail) {
-        QList<pf::ViewController *> controllers = stack->viewControllers();
-        if (const qsizetype at = controllers.indexOf(m_page.data()); at >= 0)
-            controllers = controllers.first(at + 1);
-        controllers.append(detail.release());
-        stack->setViewControllers(controllers, true);
-    }
+    FramePresenter::stackAbove(
+        ScreenHandOff::open(QStringLiteral("PlacedOrderDetailViewController"), OrderOpening{order, true}), m_page);
     pf::NotificationCenter::defaultCenter().post(ShopDetailViewControllerDidPlaceOrderNotification, notification.object());
 }

@@ -110,3 +110,24 @@ TEST_F(FramePresenterTest, AScreenNotThereYetSaysSo)
     }
     JVSDUtilitiesToast::removeToastFromParentView();
 }
+
+// A screen stacked above another takes the place of what stood above it, so going back from it
+// leads to that screen; without a screen the stack stays as it was.
+TEST_F(FramePresenterTest, AScreenStackedAboveAnotherReplacesWhatStoodAboveIt)
+{
+    auto *below = new ColumnTestScreen(QStringLiteral("below"));
+    stack->pushViewController(below, false);
+    stack->pushViewController(new ColumnTestScreen(QStringLiteral("covering")), false);
+    uitest::settle();
+
+    FramePresenter::stackAbove(nullptr, below);
+    uitest::settle();
+    ASSERT_EQ(stack->viewControllers().size(), 3);
+
+    FramePresenter::stackAbove(std::make_unique<ColumnTestScreen>(QStringLiteral("placed")), below);
+    uitest::settle();
+    QStringList names;
+    for (const pf::ViewController *screen : stack->viewControllers())
+        names.append(screen->objectName());
+    EXPECT_EQ(names, QStringList({QStringLiteral("home"), QStringLiteral("below"), QStringLiteral("placed")}));
+}

@@ -17,6 +17,7 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"

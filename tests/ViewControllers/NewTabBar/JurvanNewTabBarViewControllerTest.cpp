@@ -34,7 +34,7 @@ public:
     PublicTaskListViewController() : ColumnTestScreen(QStringLiteral("PublicTaskListViewController")) {}
 };
 
-std::shared_ptr<JurvanClip> column(int id, qint32 type)
+std::shared_ptr<JurvanClip> tabColumn(int id, qint32 type)
 {
     return JurvanClip::fromDictionary(QJsonObject{{"clipId", id}, {"name", QString::number(id)}, {"type", type}});
 }
@@ -46,7 +46,7 @@ protected:
     {
         UIViewControllerJVTabBarController::setTabClass(UIViewControllerJVTabBarController::UnderlineStyleTabClass);
         auto &status = JurvanAppStatus::sharedInstance();
-        status.userTabColumns = {column(101, 0), column(106, 6), column(114, 14)};
+        status.userTabColumns = {tabColumn(101, 0), tabColumn(106, 6), tabColumn(114, 14)};
         status.userColumns = status.userTabColumns;
         news = new ColumnTestScreen(QStringLiteral("FeedsViewController"));
         news->setTabClip(status.userTabColumns[0]);
@@ -100,7 +100,7 @@ TEST_F(JurvanNewTabBarViewControllerTest, RoutesWithoutTheirTabChangeNothing)
 {
     news->setTabClip(nullptr);
     conversations->setTabClip(nullptr);
-    JurvanAppStatus::sharedInstance().userTabColumns = {column(101, 0), column(103, 0), column(114, 14)};
+    JurvanAppStatus::sharedInstance().userTabColumns = {tabColumn(101, 0), tabColumn(103, 0), tabColumn(114, 14)};
     showRoot(root);
     root->showTask(QStringLiteral("5"));
     root->pushToPublicViewControllerWithClip(nullptr);

@@ -9,15 +9,15 @@
 
 namespace {
 
-using List = ReceivedOrderManagementViewController;
+using ReceivedList = ReceivedOrderManagementViewController;
 
 class ReceivedOrderManagementViewControllerTest : public ordertest::OrderListTest
 {
 protected:
-    List *openSignedIn()
+    ReceivedList *openSignedIn()
     {
         signIn(QStringLiteral("aming"));
-        auto *list = open<List>();
+        auto *list = open<ReceivedList>();
         EXPECT_TRUE(loaded(list));
         return list;
     }
@@ -26,7 +26,7 @@ protected:
 TEST_F(ReceivedOrderManagementViewControllerTest, OpensOnUnhandledOrdersWithTheGroupPurchaseAsOneRow)
 {
     standIn({"ReceivedGroupOrderBatchViewController", "ReceivedOrderDetailViewController"});
-    List *list = openSignedIn();
+    ReceivedList *list = openSignedIn();
     EXPECT_EQ(list->title(), QStringLiteral("订单管理"));
     QStringList titles, statuses;
     for (const auto &item : list->segmentedItems()) {
@@ -96,7 +96,7 @@ TEST_F(ReceivedOrderManagementViewControllerTest, EachSellerActionAsksWhatItMust
         {4, "8942", "拒绝退款", "确认拒绝退款给买家？", "/api/refund/deny"},
         {4, "9003", "退款", "是否确认退款给买家？", "/api/refund/confirm"},
     };
-    List *list = openSignedIn();
+    ReceivedList *list = openSignedIn();
     for (const Case &c : cases) {
         if (list->segmentedView()->selectedIndexPath().row() != c.tab) {
             list->segmentedView()->selectItemAtIndexPath(pf::IndexPath(0, c.tab));
@@ -127,7 +127,7 @@ TEST_F(ReceivedOrderManagementViewControllerTest, EachSellerActionAsksWhatItMust
 TEST_F(ReceivedOrderManagementViewControllerTest, ClosingOpensTheFormAndItsSubmissionBringsTheSellerBack)
 {
     standIn({"OrderClosedDetailViewController", "ReceivedOrderReviewManagementViewController"});
-    List *list = openSignedIn();
+    ReceivedList *list = openSignedIn();
     buttonTitled(footerOf(list, "8940"), "关闭订单")->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_NE(top(), nullptr);

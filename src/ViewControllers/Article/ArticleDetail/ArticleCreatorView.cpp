@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UIUtils/Drawing/PointRounding.h"
 
 #include <cmath>
@@ -22,12 +23,6 @@ pf::View *hairline(const QRectF &frame, pf::View *parent)
     auto *line = new pf::View(frame, parent);
     line->setBackgroundColor(skinColor(SkinPalette::k));
     return line;
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 } // namespace
@@ -132,11 +127,11 @@ void ArticleCreatorView::layoutNameAndBadge()
 void ArticleCreatorView::layoutDetailLine()
 {
     if (shouldDisplayDetail()) {
-        setFrameIfChanged(m_userBackground, kUserBackgroundFrameWithDetail);
-        setFrameIfChanged(m_detailTextLabel,
-                          QRectF(56, 26, 227, std::ceil(pf::Font::lineHeight(m_detailTextLabel->font()))));
+        UIViewFrameIfChanged::set(m_userBackground, kUserBackgroundFrameWithDetail);
+        UIViewFrameIfChanged::set(m_detailTextLabel,
+                                  QRectF(56, 26, 227, std::ceil(pf::Font::lineHeight(m_detailTextLabel->font()))));
     } else {
-        setFrameIfChanged(m_userBackground, kUserBackgroundFrame);
-        setFrameIfChanged(m_detailTextLabel, QRectF());
+        UIViewFrameIfChanged::set(m_userBackground, kUserBackgroundFrame);
+        UIViewFrameIfChanged::set(m_detailTextLabel, QRectF());
     }
 }

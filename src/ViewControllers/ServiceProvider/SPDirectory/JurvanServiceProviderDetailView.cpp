@@ -11,6 +11,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "ViewControllers/Shared/ShopCells/JurvanShopCell.h"
 
 #include <cmath>
@@ -29,12 +30,6 @@ qreal screenWidth()
 QString orEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 } // namespace
@@ -166,12 +161,13 @@ void JurvanServiceProviderDetailView::layoutSubviews()
     pf::View::layoutSubviews();
     const qreal width = bounds().width();
     const QRectF picture = showsPicture() ? QRectF(0, 0, width, imageHeightWithWidth(width)) : QRectF();
-    setFrameIfChanged(m_imageView, picture);
-    setFrameIfChanged(m_cellsContainer, m_subcells.isEmpty()
-                                            ? QRectF()
-                                            : QRectF(0, picture.height(), width, bounds().height() - picture.height()));
-    setFrameIfChanged(m_topSeparator, QRectF(0, picture.bottom(), width, kSeparatorHeight));
-    setFrameIfChanged(m_bottomSeparator, QRectF(0, bounds().height() - kSeparatorHeight, width, kSeparatorHeight));
+    UIViewFrameIfChanged::set(m_imageView, picture);
+    UIViewFrameIfChanged::set(
+        m_cellsContainer,
+        m_subcells.isEmpty() ? QRectF() : QRectF(0, picture.height(), width, bounds().height() - picture.height()));
+    UIViewFrameIfChanged::set(m_topSeparator, QRectF(0, picture.bottom(), width, kSeparatorHeight));
+    UIViewFrameIfChanged::set(m_bottomSeparator,
+                              QRectF(0, bounds().height() - kSeparatorHeight, width, kSeparatorHeight));
 }
 
 void JurvanServiceProviderDetailView::shopCellTapped(JurvanShopCell *cell)

@@ -7,6 +7,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Shared/AvatarCrop/AvatarCropGeometry.h"
 #include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
@@ -38,12 +39,6 @@ pf::View *makeShadow(pf::View *parent)
     shadow->setUserInteractionEnabled(false);
     parent->addSubview(shadow);
     return shadow;
-}
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
 }
 
 } // namespace
@@ -111,11 +106,11 @@ void UserAvatarSettingViewController::layoutBands()
     if (!m_toolbar)
         return;
     const AvatarCropGeometry::Bands bands = AvatarCropGeometry::bands(view()->bounds().size());
-    setFrameIfChanged(m_topShadow, bands.topShadow);
-    setFrameIfChanged(m_rectOutline, bands.square);
-    setFrameIfChanged(m_scrollView, bands.square);
-    setFrameIfChanged(m_bottomShadow, bands.bottomShadow);
-    setFrameIfChanged(m_toolbar, bands.toolbar);
+    UIViewFrameIfChanged::set(m_topShadow, bands.topShadow);
+    UIViewFrameIfChanged::set(m_rectOutline, bands.square);
+    UIViewFrameIfChanged::set(m_scrollView, bands.square);
+    UIViewFrameIfChanged::set(m_bottomShadow, bands.bottomShadow);
+    UIViewFrameIfChanged::set(m_toolbar, bands.toolbar);
     followImageView();
     // Cancel at the left, the centring item in the middle, Done at the right.
     const QList<pf::View *> items = m_toolbar->subviews();
@@ -123,9 +118,9 @@ void UserAvatarSettingViewController::layoutBands()
     const qreal height = m_toolbar->bounds().height();
     const qreal edgeWidth = 64;
     if (items.size() == 3) {
-        setFrameIfChanged(items.at(0), QRectF(0, 0, edgeWidth, height));
-        setFrameIfChanged(items.at(1), QRectF(edgeWidth, 0, width - 2 * edgeWidth, height));
-        setFrameIfChanged(items.at(2), QRectF(width - edgeWidth, 0, edgeWidth, height));
+        UIViewFrameIfChanged::set(items.at(0), QRectF(0, 0, edgeWidth, height));
+        UIViewFrameIfChanged::set(items.at(1), QRectF(edgeWidth, 0, width - 2 * edgeWidth, height));
+        UIViewFrameIfChanged::set(items.at(2), QRectF(width - edgeWidth, 0, edgeWidth, height));
     }
 }
 
@@ -158,7 +153,7 @@ void UserAvatarSettingViewController::adjustContentSize()
 void UserAvatarSettingViewController::followImageView()
 {
     if (m_photoView && m_imageView)
-        setFrameIfChanged(m_photoView, m_imageView->convertRectTo(m_imageView->bounds(), view()));
+        UIViewFrameIfChanged::set(m_photoView, m_imageView->convertRectTo(m_imageView->bounds(), view()));
 }
 
 void UserAvatarSettingViewController::scrollViewDidScroll(pf::ScrollView *)

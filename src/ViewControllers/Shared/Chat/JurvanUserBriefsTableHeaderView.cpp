@@ -6,17 +6,12 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
 #include "UICategories/UIFontItalicFont.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
 
 qreal ceilHeight(const pf::Label *label, const QSizeF &within)
 {
@@ -75,12 +70,13 @@ void JurvanUserBriefsTableHeaderView::didMoveToSuperview()
 void JurvanUserBriefsTableHeaderView::layoutSubviews()
 {
     placeBackground();
-    setFrameIfChanged(m_foregroundView, bounds());
+    UIViewFrameIfChanged::set(m_foregroundView, bounds());
     layoutRing();
     const QSizeF size = bounds().size();
     const qreal top = kRingTop + kRingSide + m_textInset.top();
-    setFrameIfChanged(m_textsWrapView, QRectF(m_textInset.left(), top, size.width() - m_textInset.left() - m_textInset.right(),
-                                              size.height() - top - m_textInset.bottom()));
+    UIViewFrameIfChanged::set(m_textsWrapView,
+                              QRectF(m_textInset.left(), top, size.width() - m_textInset.left() - m_textInset.right(),
+                                     size.height() - top - m_textInset.bottom()));
     layoutLines();
 }
 
@@ -97,9 +93,10 @@ void JurvanUserBriefsTableHeaderView::placeBackground()
     }
     const QPointF origin = host == this ? QPointF() : frame().topLeft();
     const QSizeF size = bounds().size();
-    setFrameIfChanged(m_backgroundImageView,
-                      QRectF(origin + QPointF((size.width() - kBackgroundSize.width()) / 2, size.height() - kBackgroundSize.height()),
-                             kBackgroundSize));
+    UIViewFrameIfChanged::set(
+        m_backgroundImageView,
+        QRectF(origin + QPointF((size.width() - kBackgroundSize.width()) / 2, size.height() - kBackgroundSize.height()),
+               kBackgroundSize));
 }
 
 void JurvanUserBriefsTableHeaderView::layoutRing()
@@ -121,7 +118,7 @@ void JurvanUserBriefsTableHeaderView::layoutLines()
     const qreal unlimited = std::numeric_limits<qreal>::max();
     qreal y = 0;
     auto place = [&y](pf::Label *label, const QRectF &frame) {
-        setFrameIfChanged(label, label->text().isEmpty() ? QRectF() : frame);
+        UIViewFrameIfChanged::set(label, label->text().isEmpty() ? QRectF() : frame);
         if (!label->text().isEmpty())
             y = frame.bottom();
     };

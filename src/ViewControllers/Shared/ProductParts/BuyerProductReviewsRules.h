@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/Catalog/ProductReviewsReply.h"
-#include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/PagedRecords.h"
 
 #include <QList>
 #include <QString>
@@ -32,18 +32,17 @@ public:
     // as exact text); a nil reader matches no one.
     static bool opensReviewerHome(const QString &userId, const JurvanUser *reader);
 
-    const Reviews &reviews() const { return m_reviews; }
-    int count() const { return int(m_reviews.size()); }
-    ReviewPtr reviewAt(int row) const;
-    const CursorPaging &paging() const { return m_paging; }
+    const Reviews &reviews() const { return m_list.records(); }
+    int count() const { return m_list.count(); }
+    ReviewPtr reviewAt(int row) const { return m_list.at(row); }
+    const CursorPaging &paging() const { return m_list.paging(); }
     // The offset of the next page; null once paging has ended.
-    QString nextOffset() const;
+    QString nextOffset() const { return m_list.nextOffset(); }
 
     // Each answers whether there was a page.
     bool firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
     bool nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
 
 private:
-    Reviews m_reviews;
-    CursorPaging m_paging;
+    PagedRecords<ProductReview> m_list;
 };

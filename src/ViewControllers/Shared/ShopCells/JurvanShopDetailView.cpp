@@ -12,6 +12,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "ViewControllers/Shared/ShopCells/JurvanShopCell.h"
 
@@ -255,16 +256,11 @@ void JurvanShopDetailView::shopCellSubimageViewTappedAtIndex(JurvanShopCell *, q
         m_delegate->shopDetailViewPerformPicturesAtIndex(this, pictures(), int(index));
 }
 
-void JurvanShopDetailView::setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
-
 void JurvanShopDetailView::layoutSubviews()
 {
     const QRectF area = bounds();
-    setFrameIfChanged(m_cellContainer, area);
-    setFrameIfChanged(m_topSeparator, QRectF(0, 0, area.width(), kSeparatorHeight));
-    setFrameIfChanged(m_bottomSeparator, QRectF(0, area.height() - kSeparatorHeight, area.width(), kSeparatorHeight));
+    UIViewFrameIfChanged::set(m_cellContainer, area);
+    UIViewFrameIfChanged::set(m_topSeparator, QRectF(0, 0, area.width(), kSeparatorHeight));
+    UIViewFrameIfChanged::set(m_bottomSeparator,
+                              QRectF(0, area.height() - kSeparatorHeight, area.width(), kSeparatorHeight));
 }

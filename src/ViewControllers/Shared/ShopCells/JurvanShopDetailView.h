@@ -75,7 +75,6 @@ private:
     void fillDetail(JurvanShopCell *card, int row) const;
     // The delegate call of a row's accessory, for the kinds a row acts on.
     void performAccessory(quint32 accessoryType);
-    void setFrameIfChanged(pf::View *view, const QRectF &frame);
 
     std::shared_ptr<JurvanShop> m_form;
     std::shared_ptr<JurvanFormDraft> m_formDraft;

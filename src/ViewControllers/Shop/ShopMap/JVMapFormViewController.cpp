@@ -3,8 +3,6 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SimpleShop.h"
 #include "Vendors/MapService/MAAnnotationView.h"
-#include "Vendors/MapService/MAMapView.h"
-#include "ViewControllers/Shared/Map/MapPinView.h"
 #include "ViewControllers/Shop/ShopMap/JurvanFormAnnotation.h"
 
 namespace {
@@ -20,14 +18,14 @@ QString formIdentity(const pf::CodingPtr &form)
 
 } // namespace
 
-bool JVMapFormViewController::isSameForm(const pf::CodingPtr &one, const pf::CodingPtr &other)
+bool JVMapFormViewController::isSameData(const pf::CodingPtr &pinned, const pf::CodingPtr &wanted) const
 {
-    if (!one || !other)
+    if (!pinned || !wanted)
         return false;
-    if (one == other)
+    if (pinned == wanted)
         return true;
-    const QString id = formIdentity(one);
-    return !id.isEmpty() && one->codingClassName() == other->codingClassName() && id == formIdentity(other);
+    const QString id = formIdentity(pinned);
+    return !id.isEmpty() && pinned->codingClassName() == wanted->codingClassName() && id == formIdentity(wanted);
 }
 
 MAAnnotationPtr JVMapFormViewController::annotationForData(const pf::CodingPtr &data)
@@ -43,59 +41,14 @@ void JVMapFormViewController::addForms(const QList<pf::CodingPtr> &forms)
     addAnnotationData(forms);
 }
 
-void JVMapFormViewController::selectForm(const pf::CodingPtr &form, bool animated)
+pf::CodingPtr JVMapFormViewController::dataOfPin(const MAAnnotationPtr &annotation) const
 {
-    m_selectedFrom = form;
-    if (!form) {
-        const QList<MAAnnotationPtr> selected = mapView()->selectedAnnotations();
-        if (!selected.isEmpty())
-            mapView()->deselectAnnotation(selected.first(), animated);
-        return;
-    }
-    for (const MAAnnotationPtr &annotation : mapView()->annotations()) {
-        const auto pin = std::dynamic_pointer_cast<JurvanFormAnnotation>(annotation);
-        if (pin && isSameForm(pin->form(), form)) {
-            mapView()->selectAnnotation(pin, animated);
-            return;
-        }
-    }
-}
-
-MAAnnotationView *JVMapFormViewController::mapViewViewForAnnotation(MAMapView *mapView,
-                                                                    const MAAnnotationPtr &annotation)
-{
-    if (!std::dynamic_pointer_cast<MAPointAnnotation>(annotation))
-        return nullptr;
-    MAAnnotationView *view = MapPinView::dequeue(mapView, annotation);
     const auto pin = std::dynamic_pointer_cast<JurvanFormAnnotation>(annotation);
-    if (pin && m_selectedFrom && pin->form() == m_selectedFrom) {
-        MapPinView::setSelectedLook(view, true);
-        view->setCanShowCallout(std::dynamic_pointer_cast<SimpleShop>(pin->form()) != nullptr);
-    }
-    return view;
+    return pin ? pin->form() : nullptr;
 }
 
-void JVMapFormViewController::mapViewDidSelectAnnotationView(MAMapView *mapView, MAAnnotationView *view)
+void JVMapFormViewController::dressSelectedPinView(MAAnnotationView *view, const pf::CodingPtr &data)
 {
-    Q_UNUSED(mapView);
-    const auto pin = std::dynamic_pointer_cast<JurvanFormAnnotation>(view->annotation());
-    if (!pin)
-        return;
-    if (pin->form() != m_selectedFrom) {
-        m_selectedFrom = pin->form();
-        if (delegate())
-            delegate()->mapViewControllerDidSelectData(this, m_selectedFrom);
-    }
-    MapPinView::setSelectedLook(view, true);
-}
-
-void JVMapFormViewController::mapViewDidDeselectAnnotationView(MAMapView *mapView, MAAnnotationView *view)
-{
-    Q_UNUSED(mapView);
-    const auto pin = std::dynamic_pointer_cast<JurvanFormAnnotation>(view->annotation());
-    if (!pin)
-        return;
-    if (pin->form() == m_selectedFrom)
-        m_selectedFrom = nullptr;
-    MapPinView::setSelectedLook(view, false);
+    JVMapPinSelectionViewController::dressSelectedPinView(view, data);
+    view->setCanShowCallout(std::dynamic_pointer_cast<SimpleShop>(data) != nullptr);
 }

@@ -4,6 +4,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
+#include "UICategories/UIViewFrameIfChanged.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/Shared/Share/ImageSelectionView/JurvanClipperImageView.h"
 
@@ -84,21 +85,15 @@ void JurvanImagableTextedView::handleImageViewTap()
         listener->imagableTextedViewDidTapImageView(this);
 }
 
-void JurvanImagableTextedView::setFrameIfChanged(pf::View *view, const QRectF &frame)
-{
-    if (view->frame() != frame)
-        view->setFrame(frame);
-}
-
 void JurvanImagableTextedView::layoutSubviews()
 {
     const QSizeF size = bounds().size();
-    setFrameIfChanged(m_wrapperView, QRectF(10, 5, size.width() - 20, size.height() - 10));
-    setFrameIfChanged(m_imageView, QRectF(0, 2.5, kImageSide, kImageSide));
+    UIViewFrameIfChanged::set(m_wrapperView, QRectF(10, 5, size.width() - 20, size.height() - 10));
+    UIViewFrameIfChanged::set(m_imageView, QRectF(0, 2.5, kImageSide, kImageSide));
     const QRectF wrapper = m_wrapperView->bounds();
-    setFrameIfChanged(m_textView, m_imageView->isHidden()
-                                      ? wrapper
-                                      : QRectF(kTextLeft, 0, wrapper.width() - kTextLeft, wrapper.height()));
-    setFrameIfChanged(m_topSeparator, QRectF(bounds().x(), bounds().y(), size.width(), 0.5));
-    setFrameIfChanged(m_bottomSeparator, QRectF(bounds().x(), size.height() - 0.5, size.width(), 0.5));
+    UIViewFrameIfChanged::set(
+        m_textView,
+        m_imageView->isHidden() ? wrapper : QRectF(kTextLeft, 0, wrapper.width() - kTextLeft, wrapper.height()));
+    UIViewFrameIfChanged::set(m_topSeparator, QRectF(bounds().x(), bounds().y(), size.width(), 0.5));
+    UIViewFrameIfChanged::set(m_bottomSeparator, QRectF(bounds().x(), size.height() - 0.5, size.width(), 0.5));
 }

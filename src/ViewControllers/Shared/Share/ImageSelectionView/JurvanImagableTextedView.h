@@ -50,7 +50,6 @@ protected:
 
 private:
     void handleImageViewTap();
-    static void setFrameIfChanged(pf::View *view, const QRectF &frame);
 
     pf::DelegatePointer<JurvanImagableTextedViewDelegate> m_delegate;
     std::optional<Picture> m_image;
