@@ -3,6 +3,8 @@
 #include "Core/Model/Json/JsonNumber.h"
 #include "Platform/Foundation/TimeZones.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
 
@@ -43,6 +45,27 @@ QDate todayIn(const QTimeZone &zone, qint64 nowMsecs)
     return day;
 }
 
+// The date text of an instant, kept per instant while today and the zone stay: a list shows the
+// same few instants again as its rows are refilled.
+QString calendarTextIn(const QTimeZone &zone, qint64 msecs, qint64 nowMsecs)
+{
+    constexpr qsizetype kKept = 1024;
+    thread_local QDate keptFor;
+    thread_local QByteArray keptZone;
+    thread_local QHash<qint64, QString> kept;
+    const QDate today = todayIn(zone, nowMsecs);
+    const QByteArray zoneId = zone.id();
+    if (today != keptFor || zoneId != keptZone || kept.size() >= kKept) {
+        kept.clear();
+        keptFor = today;
+        keptZone = zoneId;
+    }
+    auto found = kept.constFind(msecs);
+    if (found == kept.cend())
+        found = kept.insert(msecs, calendarText(dayIn(zone, msecs), today));
+    return *found;
+}
+
 } // namespace
 
 QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
@@ -51,8 +74,7 @@ QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
     const double elapsed = double(now.toSecsSinceEpoch()) - seconds;
     const double hours = std::trunc(elapsed / 3600.0);
     if (hours > 23) {
-        const QTimeZone zone = pf::TimeZones::device();
-        return calendarText(dayIn(zone, JsonNumber::toInt64(seconds * 1000.0)), todayIn(zone, now.toMSecsSinceEpoch()));
+        return calendarTextIn(pf::TimeZones::device(), JsonNumber::toInt64(seconds * 1000.0), now.toMSecsSinceEpoch());
     }
     if (hours >= 1)
         return QStringLiteral("%1小时前").arg(JsonNumber::toInt64(hours));

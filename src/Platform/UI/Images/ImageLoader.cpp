@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -93,7 +94,15 @@ void ImageLoader::setShared(ImageLoader *loader)
 
 QString ImageLoader::cacheKey(const QUrl &url)
 {
-    return url.toString(QUrl::FullyEncoded);
+    // Writing a URL out is the costly part of finding a refilled row's picture, and a list shows
+    // the same few addresses again and again.
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QUrl, QString> written;
+    if (const auto found = written.constFind(url); found != written.cend())
+        return *found;
+    if (written.size() >= kKept)
+        written.clear();
+    return *written.insert(url, url.toString(QUrl::FullyEncoded));
 }
 
 QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &target)
