@@ -2,6 +2,7 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/CheckedFileName.h"
+#include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 
 #include <QFileInfo>
@@ -38,4 +39,16 @@ void UIImageThemes::prefetchImageNamed(const QString &name)
 {
     if (themedPath(name).isNull())
         pf::ImageCatalog::shared().prefetch(name);
+}
+
+void UIImageThemes::showImageNamed(const QString &name, QObject *context, std::function<void(const pf::Image &)> shown)
+{
+    // The theme is asked here: only the catalog may be read from a worker.
+    const pf::Image themed = themedImage(name);
+    const pf::Image ready = themed.isNull() ? pf::ImageCatalog::shared().kept(name) : themed;
+    if (!ready.isNull()) {
+        shown(ready);
+        return;
+    }
+    pf::BackgroundQueue::run([name] { return pf::ImageCatalog::shared().named(name); }, context, std::move(shown));
 }

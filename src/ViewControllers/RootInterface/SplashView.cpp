@@ -27,7 +27,8 @@ SplashView *SplashView::showFirstRunSplash(pf::Window *window, Hidden hidden)
     auto *picture = new pf::ImageView(splash->bounds());
     picture->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     picture->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
-    picture->setImage(UIImageThemes::imageWithCurrentThemeNamed(FirstRunImageName));
+    // White until the picture is decoded: the first frame does not wait for it.
+    UIImageThemes::showImageNamed(FirstRunImageName, picture, [picture](const pf::Image &image) { picture->setImage(image); });
     splash->addSubview(picture);
     splash->start();
     return splash;

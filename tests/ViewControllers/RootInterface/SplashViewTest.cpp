@@ -39,7 +39,7 @@ TEST_F(SplashViewTest, TheFirstRunPictureShowsForThreeSecondsThenFadesAway)
     EXPECT_EQ(splash->frame(), window().bounds());
     auto *picture = splash->findChild<pf::ImageView *>();
     ASSERT_NE(picture, nullptr);
-    EXPECT_FALSE(picture->image().isNull()) << "the resource picture";
+    EXPECT_TRUE(waitUntil([picture] { return !picture->image().isNull(); })) << "the resource picture, once decoded";
     EXPECT_TRUE(splash->displayTimer().isActive());
     EXPECT_EQ(splash->displayTimer().interval(), 3000);
     window().addSubview(new pf::View(window().bounds())); // the root, built while the splash shows

@@ -81,6 +81,12 @@ Image ImageCatalog::named(const QString &name)
     return read(name, reading);
 }
 
+Image ImageCatalog::kept(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.value(name);
+}
+
 void ImageCatalog::prefetch(const QString &name)
 {
     auto reading = std::make_shared<Reading>();

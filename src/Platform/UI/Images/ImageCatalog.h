@@ -31,6 +31,8 @@ public:
 
     // A null image when no folder holds the name or the name tries to leave the folders.
     Image named(const QString &name);
+    // The image by name if it has been read already, else a null image; never reads or waits.
+    Image kept(const QString &name) const;
     // Starts reading a large image on a worker, for a screen that shows it a little later: `named`
     // then takes it from there, waiting only while the worker is reading it.
     void prefetch(const QString &name);
