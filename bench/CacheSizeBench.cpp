@@ -25,23 +25,19 @@ constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 200;
 constexpr int kRounds = 40;
 
-TempDataRoot &dataRoot()
+// Fills the data root's caches folder; the root itself is main's, so it is removed at exit.
+void fillCaches()
 {
-    static TempDataRoot *root = [] {
-        auto *made = new TempDataRoot;
-        const QDir caches(pf::AppFolders::cachesPath());
-        for (int folder = 0; folder < kFolders; ++folder) {
-            const QString name = QStringLiteral("folder%1").arg(folder);
-            caches.mkpath(name);
-            for (int file = 0; file < kFilesPerFolder; ++file) {
-                QFile out(caches.filePath(QStringLiteral("%1/%2").arg(name).arg(file)));
-                if (out.open(QIODevice::WriteOnly))
-                    out.write(QByteArray(file % 64 + 1, 'x'));
-            }
+    const QDir caches(pf::AppFolders::cachesPath());
+    for (int folder = 0; folder < kFolders; ++folder) {
+        const QString name = QStringLiteral("folder%1").arg(folder);
+        caches.mkpath(name);
+        for (int file = 0; file < kFilesPerFolder; ++file) {
+            QFile out(caches.filePath(QStringLiteral("%1/%2").arg(name).arg(file)));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QByteArray(file % 64 + 1, 'x'));
         }
-        return made;
-    }();
-    return *root;
+    }
 }
 
 quint64 bareWalk()
@@ -60,7 +56,8 @@ quint64 bareWalk()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    dataRoot();
+    TempDataRoot root;
+    fillCaches();
     bench::InTurns turns([] { return bench::InTurns::seconds([] { benchmark::DoNotOptimize(CacheFolders::cacheSize()); }); },
                          [] { return bench::InTurns::seconds([] { benchmark::DoNotOptimize(bareWalk()); }); });
     turns.run(argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kRounds);

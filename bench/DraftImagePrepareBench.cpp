@@ -31,23 +31,23 @@ namespace {
 constexpr int kPhotos = 9;
 constexpr int kRounds = 40;
 
-const QStringList &photos()
+QStringList &photos()
 {
-    static QTemporaryDir *folder = new QTemporaryDir;
-    static const QStringList paths = [] {
-        QStringList made;
-        for (int i = 0; i < kPhotos; ++i) {
-            QImage photo(4000, 3000, QImage::Format_RGB32);
-            photo.fill(QColor::fromHsv(i * 30, 120, 200));
-            for (int y = 0; y < photo.height(); y += 7)
-                photo.setPixelColor((y * 13) % photo.width(), y, Qt::black);
-            const QString path = folder->filePath(QStringLiteral("photo%1.jpg").arg(i));
-            photo.save(path, "JPEG", 90);
-            made.append(path);
-        }
-        return made;
-    }();
+    static QStringList paths;
     return paths;
+}
+
+void writePhotos(const QTemporaryDir &folder)
+{
+    for (int i = 0; i < kPhotos; ++i) {
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(i * 30, 120, 200));
+        for (int y = 0; y < photo.height(); y += 7)
+            photo.setPixelColor((y * 13) % photo.width(), y, Qt::black);
+        const QString path = folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        photo.save(path, "JPEG", 90);
+        photos().append(path);
+    }
 }
 
 // One round of ours: the nine photos prepared into an empty draft folder, as the first pick of
@@ -96,7 +96,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    photos();
+    const QTemporaryDir photoFolder;
+    writePhotos(photoFolder);
     // The photos just written (and what earlier programs wrote) would otherwise reach the disk
     // during the first benchmark's syncs and be charged to our path alone.
     ::sync();
