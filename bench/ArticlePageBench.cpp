@@ -324,7 +324,7 @@ void BM_CommentListScroll(benchmark::State &state)
     saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", baselineFrame, list.view());
 }
 
-BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommentListScroll)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
