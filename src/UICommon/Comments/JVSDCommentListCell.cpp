@@ -240,7 +240,7 @@ void JVSDCommentListCell::showName(bool withSource)
 qreal JVSDCommentListCell::showText(qreal top)
 {
     m_emojiLabel->setHidden(false);
-    m_emojiLabel->setFrame(QRectF(kContentLeft, top, kTextWidth, 0));
+    // The label fits itself to the text where it stands; it is moved once, with its rounded size.
     m_emojiLabel->setText(m_comment->commentText);
     const QRectF fitted(QPointF(kContentLeft, top), PointRounding::up(m_emojiLabel->frame().size()));
     if (m_emojiLabel->frame() != fitted)
