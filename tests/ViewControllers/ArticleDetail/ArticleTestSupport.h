@@ -13,6 +13,7 @@
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,7 +43,9 @@ protected:
         WelmAppHostInfo::info().setImageHost(server.host());
         ContentHost::setName(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = m_images.path();
+        // Under the test's data root, so that cache writes still running when the test ends land
+        // before the root goes rather than in a folder they would make anew.
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("article-images"));
         m_loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(m_loader.get());
         PerAppSettings::setArticleFontSize(PerAppSettings::DefaultArticleFontSize);
@@ -110,7 +112,6 @@ protected:
     LocalServer server;
 
 private:
-    QTemporaryDir m_images;
     std::unique_ptr<pf::ImageLoader> m_loader;
 };
 

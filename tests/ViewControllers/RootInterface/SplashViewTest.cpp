@@ -2,12 +2,12 @@
 
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "ViewControllers/RootInterface/SplashView.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,14 +19,13 @@ protected:
     SplashViewTest()
     {
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = cacheFolder.path();
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("splash-images"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(loader.get());
         showRoot(new pf::ViewController);
     }
     ~SplashViewTest() override { pf::ImageLoader::setShared(nullptr); }
 
-    QTemporaryDir cacheFolder;
     std::unique_ptr<pf::ImageLoader> loader;
     int hiddenCalls = 0;
 };
