@@ -215,6 +215,7 @@ void JurvanArticle::readDetailImages(const Reader &reader)
         return;
     }
     imageIds.emplace();
+    imageIds->reserve(ids->size());
     for (const Value &element : *ids) {
         const QString id = Reader::stringOf(element);
         if (!id.isEmpty() && !id.startsWith(webPrefix))

@@ -129,7 +129,8 @@ template <class Reader>
 void JurvanSDLibraryContentMarkup::readArticleDetailInfo(JurvanArticle &article, const Reader &reader)
 {
     article.readDetailInfo(reader);
-    article.abstract = articleAbstractOfContent(reader.string(QStringLiteral("content")));
+    // The content just read, not read again: a missing one became "", whose abstract is the same.
+    article.abstract = articleAbstractOfContent(article.content);
     extractQuotes(article);
 }
 
