@@ -31,14 +31,9 @@ namespace {
 constexpr int kPhotos = 9;
 constexpr int kRounds = 40;
 
-QStringList &photos()
+QStringList writePhotos(const QTemporaryDir &folder)
 {
-    static QStringList paths;
-    return paths;
-}
-
-void writePhotos(const QTemporaryDir &folder)
-{
+    QStringList photos;
     for (int i = 0; i < kPhotos; ++i) {
         QImage photo(4000, 3000, QImage::Format_RGB32);
         photo.fill(QColor::fromHsv(i * 30, 120, 200));
@@ -46,16 +41,17 @@ void writePhotos(const QTemporaryDir &folder)
             photo.setPixelColor((y * 13) % photo.width(), y, Qt::black);
         const QString path = folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
         photo.save(path, "JPEG", 90);
-        photos().append(path);
+        photos.append(path);
     }
+    return photos;
 }
 
 // One round of ours: the nine photos prepared into an empty draft folder, as the first pick of
 // these photos does (files made, none replaced).
-double prepareDraftImages(const QTemporaryDir &root, int round)
+double prepareDraftImages(const QStringList &photos, const QTemporaryDir &root, int round)
 {
     pf::AppFolders::setDataRoot(QDir(root.path()).filePath(QString::number(round)));
-    return bench::InTurns::seconds([] {
+    return bench::InTurns::seconds([&photos] {
         QList<std::shared_ptr<JurvanDraftImage>> images;
         // Done when the last image says so, as a screen learns it: by the notification, not by
         // polling (which would add up to a poll's interval to every run).
@@ -66,18 +62,18 @@ double prepareDraftImages(const QTemporaryDir &root, int round)
             if (std::none_of(images.cbegin(), images.cend(), [](const auto &image) { return image->isPreparing(); }))
                 loop.quit();
         });
-        for (const QString &path : photos())
+        for (const QString &path : photos)
             images.append(JurvanDraftImage::withImageFile(path));
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
     });
 }
 
-double bareScaledRead()
+double bareScaledRead(const QStringList &photos)
 {
     const QSize screen = pf::Screen::main().pixelSize();
-    return bench::InTurns::seconds([screen] {
-        for (const QString &path : photos()) {
+    return bench::InTurns::seconds([&photos, screen] {
+        for (const QString &path : photos) {
             QThreadPool::globalInstance()->start([screen, path] {
                 QImageReader reader(path);
                 reader.setScaledSize(reader.size().scaled(screen, Qt::KeepAspectRatio));
@@ -97,13 +93,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QTemporaryDir photoFolder;
-    writePhotos(photoFolder);
+    const QStringList photos = writePhotos(photoFolder);
     // The photos just written (and what earlier programs wrote) would otherwise reach the disk
     // during the first benchmark's syncs and be charged to our path alone.
     ::sync();
     QTemporaryDir root;
     int round = 0;
-    bench::InTurns turns([&] { return prepareDraftImages(root, ++round); }, [] { return bareScaledRead(); });
+    bench::InTurns turns([&] { return prepareDraftImages(photos, root, ++round); }, [&photos] { return bareScaledRead(photos); });
     turns.run(argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kRounds);
     std::printf("nine photos, median of %d rounds in turns: prepared %.1f ms, bare scaled read %.1f ms\n", round - 1,
                 1000 * turns.medianOursSeconds(), 1000 * turns.medianBaselineSeconds());
