@@ -14,7 +14,6 @@
 #include <QTouchEvent>
 
 #include <cmath>
-#include <typeinfo>
 
 namespace pf {
 
@@ -537,9 +536,9 @@ void View::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     const ViewChrome chrome {m_backgroundColor, m_cornerRadius, m_borderWidth, m_borderColor};
-    // A plain view (a cell's content view, a container) without fill or border draws nothing:
+    // A container (a cell's content view, a plain view) without fill or border draws nothing:
     // opening a painter on it for every frame would be spent for nothing.
-    if (!chrome.isFilled() && !chrome.isBordered() && typeid(*this) == typeid(View))
+    if (!chrome.isFilled() && !chrome.isBordered() && !m_drawsContent)
         return;
     QPainter painter(this);
     painter.translate(-m_widgetOrigin);

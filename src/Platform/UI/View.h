@@ -170,8 +170,13 @@ public:
 
 protected:
     virtual void layoutSubviews() {}
-    // Drawing above the background, in bounds coordinates.
-    virtual void draw(QPainter &painter) { Q_UNUSED(painter); }
+    // Drawing above the background, in bounds coordinates. Overrides do not call this one: that it
+    // ran tells the view it draws nothing of its own.
+    virtual void draw(QPainter &painter)
+    {
+        Q_UNUSED(painter);
+        m_drawsContent = false;
+    }
     // Whether draw() already drew the border, so it is not stroked again over it.
     virtual bool drawsBorder() const { return false; }
     virtual void didMoveToSuperview() {}
@@ -216,6 +221,7 @@ private:
     QColor m_backgroundColor;
     qreal m_alpha = 1.0;
     bool m_hidden = false;
+    bool m_drawsContent = true; // until the default draw() has run
     qreal m_cornerRadius = 0;
     qreal m_borderWidth = 0;
     QColor m_borderColor = Qt::black;
