@@ -17,6 +17,7 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Images/ImageDecoder.h"
+#include "Platform/UI/Images/KeptPictures.h"
 #include "Platform/UI/Screen.h"
 
 PF_REGISTER_CODING(JurvanDraftImage)
@@ -70,7 +71,7 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString 
 void JurvanDraftImage::prepareFromFile(const QString &path)
 {
     prepareInBackground([path, address = m_assetURL] {
-        return Picture{fullScreenPictureOfFile(path), address};
+        return Picture{pf::KeptPictures::keep(fullScreenPictureOfFile(path)), address};
     });
 }
 
