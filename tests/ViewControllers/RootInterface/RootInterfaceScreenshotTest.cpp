@@ -2,12 +2,14 @@
 
 #include "Core/Model/JurvanClip.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
 #include "ViewControllers/RootInterface/SplashView.h"
 #include "ViewControllers/Shared/Share/AlbumBaseViewController.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -128,9 +130,13 @@ TEST_F(RootInterfaceScreenshotTest, TheFirstRunSplash)
 {
     showRootOfStyle(4);
     SplashView *splash = SplashView::showFirstRunSplash(&window(), {});
+    ASSERT_TRUE(splash);
+    // It shows at once and takes its picture when a worker has decoded it.
+    const auto *picture = splash->findChild<pf::ImageView *>();
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(waitUntil([picture] { return !picture->image().isNull(); }));
     uitest::settle();
     writeShot(QStringLiteral("splash-first-run"));
-    ASSERT_TRUE(splash);
     EXPECT_EQ(splash->convertRectTo(splash->bounds(), nullptr), window().bounds()) << "over the whole screen";
     EXPECT_FALSE(splash->isHidden());
 }
