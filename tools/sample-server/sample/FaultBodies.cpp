@@ -56,7 +56,16 @@ QByteArray compressedJsonOfSize(qint64 size)
 
 QByteArray FaultBodies::jsonOfSize(qint64 size)
 {
-    return framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix;
+    // Kept per size and shared by every reply: a server that built and freed a body of a hundred
+    // megabytes per request would fault in and unmap that much memory, which stalls every thread
+    // of its process (the client's too, in a test) while the pages are flushed.
+    static QMutex mutex;
+    static QHash<qint64, QByteArray> made;
+    QMutexLocker lock(&mutex);
+    auto found = made.constFind(size);
+    if (found == made.cend())
+        found = made.insert(size, framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix);
+    return *found;
 }
 
 QByteArray FaultBodies::gzipped(const QByteArray &bytes)

@@ -8,7 +8,8 @@ namespace sample {
 // can be what a client refuses.
 class FaultBodies {
 public:
-    // {"code":0,"data":"xxx…"}, exactly size bytes (at least the frame's own 20).
+    // {"code":0,"data":"xxx…"}, exactly size bytes (at least the frame's own 20); made once per
+    // size.
     static QByteArray jsonOfSize(qint64 size);
     // jsonOfSize(inflatedSize) gzip-compressed at the highest level: 60 MB go into about 60 KB.
     // Made once per size, without ever holding the inflated text.
