@@ -139,6 +139,9 @@ protected:
     void footerViewDidTriggerMore() override;
     void footerViewDidCancelMore() override;
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
+    // A shop always has rows; the table is empty only when the shop never came, and the load
+    // failure says why there.
+    QString emptyListText() const override { return {}; }
 
 private:
     void loadNavigationRightButton();

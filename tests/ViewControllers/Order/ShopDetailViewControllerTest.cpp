@@ -111,6 +111,7 @@ TEST_F(ShopDetailViewControllerTest, AFailedOrMalformedShopReplyShowsTheToastAnd
         << "the server's word on why";
     ASSERT_TRUE(waitUntil([this] { return toastText().isEmpty(); }));
     EXPECT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(page->emptyListLabel(), nullptr) << "the failure is the page's one message";
     writeShot(QStringLiteral("shop-page-not-found"));
 }
 
