@@ -52,20 +52,41 @@ QByteArray compressedJsonOfSize(qint64 size)
     return output;
 }
 
+QByteArray plainJsonOfSize(qint64 size)
+{
+    return framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix;
+}
+
+// The bodies of one kind, each made the first time its size is asked for and then shared by
+// every reply that sends it.
+class BodiesBySize {
+public:
+    explicit BodiesBySize(QByteArray (*make)(qint64)) : make_(make) {}
+
+    QByteArray of(qint64 size)
+    {
+        QMutexLocker lock(&mutex_);
+        auto found = made_.constFind(size);
+        if (found == made_.cend())
+            found = made_.insert(size, make_(size));
+        return *found;
+    }
+
+private:
+    QByteArray (*make_)(qint64);
+    QMutex mutex_;
+    QHash<qint64, QByteArray> made_;
+};
+
 } // namespace
 
+// Kept rather than made per request: building and freeing a hundred megabytes for every request
+// is memory work in the server's process, which in a test is the client's process too, and it
+// held up the client's GUI thread there.
 QByteArray FaultBodies::jsonOfSize(qint64 size)
 {
-    // Kept per size and shared by every reply: a server that built and freed a body of a hundred
-    // megabytes per request would fault in and unmap that much memory, which stalls every thread
-    // of its process (the client's too, in a test) while the pages are flushed.
-    static QMutex mutex;
-    static QHash<qint64, QByteArray> made;
-    QMutexLocker lock(&mutex);
-    auto found = made.constFind(size);
-    if (found == made.cend())
-        found = made.insert(size, framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix);
-    return *found;
+    static BodiesBySize bodies(plainJsonOfSize);
+    return bodies.of(size);
 }
 
 QByteArray FaultBodies::gzipped(const QByteArray &bytes)
@@ -80,13 +101,8 @@ QByteArray FaultBodies::gzipped(const QByteArray &bytes)
 
 QByteArray FaultBodies::gzipBomb(qint64 inflatedSize)
 {
-    static QMutex mutex;
-    static QHash<qint64, QByteArray> made;
-    QMutexLocker lock(&mutex);
-    auto found = made.constFind(inflatedSize);
-    if (found == made.cend())
-        found = made.insert(inflatedSize, compressedJsonOfSize(inflatedSize));
-    return *found;
+    static BodiesBySize bombs(compressedJsonOfSize);
+    return bombs.of(inflatedSize);
 }
 
 } // namespace sample
