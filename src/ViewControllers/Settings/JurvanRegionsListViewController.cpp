@@ -47,8 +47,7 @@ using Status = pf::LocationServices::AuthorizationStatus;
 
 JurvanRegionsListViewController::JurvanRegionsListViewController(const QString &nibName, QObject *parent)
     : JurvanSingleCheckListViewController(nibName, parent),
-      m_nearbyPages(pagingHooks(List::Nearby), &JurvanRegionsPage::endsAt),
-      m_searchPages(pagingHooks(List::Search), &JurvanRegionsPage::endsAt)
+      m_pages([this](List list) { return pagingHooks(list); })
 {
     setTitle(ListTitle);
     setTableDataSource(this);
@@ -65,7 +64,7 @@ JurvanRegionsListViewController::~JurvanRegionsListViewController()
 PagedTableList::Hooks JurvanRegionsListViewController::pagingHooks(List list)
 {
     return {{},
-            [this, list] { requestPage(list, m_locationStr, pagesOf(list).next(), false); },
+            [this, list] { requestPage(list, m_locationStr, m_pages.of(list).next(), false); },
             {},
             [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_data.size() - 1; }};
 }
@@ -113,7 +112,7 @@ void JurvanRegionsListViewController::loadBackgroundViewWhenNoDataShow()
 
 void JurvanRegionsListViewController::loadTableFooterView()
 {
-    for (PagedTableList *pages : {&m_nearbyPages, &m_searchPages}) {
+    for (PagedTableList *pages : {&m_pages.of(List::Nearby), &m_pages.of(List::Search)}) {
         pages->attach(tableView(), view());
         pages->loadFooter(kFooterHeight);
     }
@@ -195,7 +194,7 @@ void JurvanRegionsListViewController::fetchDataWithLBS(const QString &lbs)
 
 void JurvanRegionsListViewController::requestFirstPage(List list, const QString &lbs, bool showsProgress)
 {
-    pagesOf(list).refresh();
+    m_pages.of(list).refresh();
     requestPage(list, lbs, QString(), showsProgress);
 }
 
@@ -203,9 +202,9 @@ void JurvanRegionsListViewController::requestPage(List list, const QString &lbs,
                                                   bool showsProgress)
 {
     QPointer<JurvanRegionsListViewController> self(this);
-    auto done = [self, list, showsProgress, sent = pagesOf(list).pagingGeneration()](
+    auto done = [self, list, showsProgress, sent = m_pages.of(list).pagingGeneration()](
                     const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        if (!self || !self->pagesOf(list).isPagingGenerationCurrent(sent))
+        if (!self || !self->m_pages.of(list).isPagingGenerationCurrent(sent))
             return;
         if (list == List::Nearby)
             self->disposeRegionsData(reply, error);
@@ -233,9 +232,9 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
                                                   const std::optional<pf::Error> &error)
 {
     RegionList &regions = list == List::Nearby ? m_originalData : m_searchData;
-    const bool inView = (list == List::Search) == m_isSearching;
+    const bool inView = m_pages.isShown(list);
     // Only a first page's reply comes while its list refreshes: an earlier one is dropped.
-    PagedTableList &pages = pagesOf(list);
+    PagedTableList &pages = m_pages.of(list);
     pages.isRefreshing() ? pages.resetTableRefreshSubview() : pages.resetTableDragFooterView();
     if (!error) {
         const JurvanRegionsPage page = JurvanRegionsPage::fromReply(reply);
@@ -244,7 +243,7 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
             regions.append(page.regions);
             // After this reply's own handling; a list the user has left since is not shown.
             pf::MainQueue::post(this, [this, list] {
-                if ((list == List::Search) == m_isSearching)
+                if (m_pages.isShown(list))
                     reloadTableViewWithArray(list == List::Nearby ? m_originalData : m_searchData);
             });
         }
@@ -257,7 +256,7 @@ void JurvanRegionsListViewController::buttonClick()
 {
     hideAllView(true);
     // The retry shows the nearby list from its first page, so what it held is not shown twice.
-    setSearching(false);
+    m_pages.setSearching(false);
     m_originalData.clear();
     fetchDataWithLBS(m_locationStr);
 }
@@ -312,7 +311,7 @@ pf::TableViewCell *JurvanRegionsListViewController::tableViewCellForRowAtIndexPa
 void JurvanRegionsListViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *,
                                                                const pf::IndexPath &indexPath)
 {
-    shownPages().tableViewWillDisplayCell(indexPath);
+    m_pages.shown().tableViewWillDisplayCell(indexPath);
 }
 
 qreal JurvanRegionsListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
@@ -338,22 +337,22 @@ void JurvanRegionsListViewController::hideAllView(bool hidden)
 
 void JurvanRegionsListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    shownPages().scrollViewDidScroll(scrollView);
+    m_pages.shown().scrollViewDidScroll(scrollView);
 }
 
 void JurvanRegionsListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    shownPages().scrollViewDidEndDragging(scrollView);
+    m_pages.shown().scrollViewDidEndDragging(scrollView);
 }
 
 bool JurvanRegionsListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return shownPages().refreshFooterDataSourceIsLoading(view);
+    return m_pages.shown().refreshFooterDataSourceIsLoading(view);
 }
 
 void JurvanRegionsListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    shownPages().refreshFooterDidTriggerRefresh(view);
+    m_pages.shown().refreshFooterDidTriggerRefresh(view);
 }
 
 // Searching --------------------------------------------------------------------------------------
@@ -361,17 +360,8 @@ void JurvanRegionsListViewController::refreshFooterDidTriggerRefresh(JVDragFoote
 void JurvanRegionsListViewController::singleCheckListViewControllerDidSearchWithText(JurvanSingleCheckListViewController *,
                                                                                      const QString &text)
 {
-    setSearching(false);
+    m_pages.setSearching(false);
     reloadTableViewWithText(text);
-}
-
-// The list leaving the table takes its footer along; the other one puts its own in as its last row
-// shows.
-void JurvanRegionsListViewController::setSearching(bool searching)
-{
-    if (searching != m_isSearching)
-        shownPages().setFooterInstalled(false);
-    m_isSearching = searching;
 }
 
 void JurvanRegionsListViewController::reloadTableViewWithText(const QString &text)
@@ -379,12 +369,12 @@ void JurvanRegionsListViewController::reloadTableViewWithText(const QString &tex
     m_searchText = text;
     if (text.isEmpty()) {
         // Back to the nearby list, with its own paging.
-        setSearching(false);
+        m_pages.setSearching(false);
         reloadTableViewWithArray(m_originalData);
         return;
     }
     m_searchData.clear();
-    setSearching(true);
+    m_pages.setSearching(true);
     requestFirstPage(List::Search, m_locationStr, false);
 }
 

@@ -6,6 +6,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/Settings/JurvanRegionsPages.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewController.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewControllerDelegate.h"
 
@@ -30,8 +31,8 @@ class LocationManager;
 // application delegate), which switches to the region's application. The busy toast stays until
 // that start-up has finished. Registered as "JurvanRegionsListViewController", with the
 // properties "delegate" and "leftNaviButtonType" (2 hides the back button). The nearby list and
-// the search list page apart, each on its own PagedTableList; the shown one takes the footer
-// calls. GUI thread.
+// the search list page apart (JurvanRegionsPages); the shown one takes the footer calls. GUI
+// thread.
 class JurvanRegionsListViewController : public JurvanSingleCheckListViewController,
                                         public pf::TableViewDataSource,
                                         public JurvanSingleCheckListViewControllerDelegate,
@@ -73,13 +74,13 @@ public:
     const RegionList &searchData() const { return m_searchData; }
     bool hasLocation() const { return m_hasLocation; }
     // The paging of the list shown.
-    bool isNoMore() const { return shownPages().isNoMore(); }
-    bool isFetchingMore() const { return shownPages().isFetchingMore(); }
-    bool isSearching() const { return m_isSearching; }
+    bool isNoMore() const { return m_pages.shown().isNoMore(); }
+    bool isFetchingMore() const { return m_pages.shown().isFetchingMore(); }
+    bool isSearching() const { return m_pages.isSearching(); }
     QString locationStr() const { return m_locationStr; }
     QString searchText() const { return m_searchText; }
     pf::View *backView() const { return m_backView; }
-    JVDragFooterView *tableFooterView() const { return shownPages().footer(); }
+    JVDragFooterView *tableFooterView() const { return m_pages.shown().footer(); }
     pf::AlertView *alertView() const { return m_alertView; }
 
     void selectRegion(const std::shared_ptr<JurvanRegion> &region, bool animated);
@@ -118,16 +119,12 @@ protected:
     void viewDidLoad() override;
 
 private:
-    enum class List { Nearby, Search };
+    using List = JurvanRegionsPages::List;
 
     void loadBackgroundViewWhenNoDataShow();
     void loadTableFooterView();
     void addObservers();
-    PagedTableList &pagesOf(List list) { return list == List::Nearby ? m_nearbyPages : m_searchPages; }
-    const PagedTableList &shownPages() const { return m_isSearching ? m_searchPages : m_nearbyPages; }
-    PagedTableList &shownPages() { return pagesOf(m_isSearching ? List::Search : List::Nearby); }
     PagedTableList::Hooks pagingHooks(List list);
-    void setSearching(bool searching);
     // A first page starts the list afresh: replies still owed to an earlier one are dropped.
     void requestFirstPage(List list, const QString &lbs, bool showsProgress);
     void requestPage(List list, const QString &lbs, const QString &offset, bool showsProgress);
@@ -140,7 +137,6 @@ private:
     QPointer<QObject> m_delegate;
     bool m_addedObserver = false;
     bool m_hasLocation = false;
-    bool m_isSearching = false;
     RegionList m_originalData;
     RegionList m_data;
     RegionList m_searchData;
@@ -148,8 +144,7 @@ private:
     QPointer<pf::AlertView> m_alertView;
     QPointer<pf::LocationManager> m_locationManager;
     QString m_locationStr;
-    PagedTableList m_nearbyPages;
-    PagedTableList m_searchPages;
+    JurvanRegionsPages m_pages;
     QString m_searchText;
     // The row the table shows as chosen, which a tap leaves alone.
     std::optional<int> m_selectedRow;

@@ -18,7 +18,7 @@ const QColor kRowBackground(0xFE, 0xFE, 0xFE);
 constexpr qreal kItemViewWidth = 320;
 constexpr QRectF kPictureFrame(10, 10, 75, 75);
 constexpr qreal kPictureSide = 75;
-constexpr qreal kTextLeft = 100;
+constexpr qreal kItemTextLeft = 100;
 constexpr qreal kNameBand = 50;
 constexpr qreal kRightEdge = 310;
 constexpr QSizeF kDisclosureSize(7.5, 12.5);
@@ -47,7 +47,7 @@ ProductItemView::ProductItemView(bool withNumberSelectView, QWidget *parent)
       m_groupIcon(new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("street_group_icon")),
                                     m_pictureFrame)),
       m_nameLabel(rowLabel(pf::Font::system(13), skinColor(SkinPalette::a), kRowBackground, this)),
-      m_separator(new pf::View(QRectF(kTextLeft, kNameBand, kItemViewWidth - kTextLeft, 0.5), this)),
+      m_separator(new pf::View(QRectF(kItemTextLeft, kNameBand, kItemViewWidth - kItemTextLeft, 0.5), this)),
       m_priceTitle(rowLabel(pf::Font::system(10), skinColor(SkinPalette::c), kRowBackground, this)),
       m_priceLabel(rowLabel(pf::Font::boldSystem(13), QColor(0xEC, 0x86, 0x26), kRowBackground, this)),
       m_groupProductIndicator(rowLabel(pf::Font::system(12), QColor(0xF9, 0x87, 0x00), Qt::transparent, this)),
@@ -179,13 +179,13 @@ void ProductItemView::numberSelectViewDidBeginEdit(NumberSelectView *view)
 
 void ProductItemView::layoutSubviews()
 {
-    const QSizeF name = m_nameLabel->sizeThatFits(QSizeF(kItemViewWidth - kTextLeft - 20, kNameBand));
+    const QSizeF name = m_nameLabel->sizeThatFits(QSizeF(kItemViewWidth - kItemTextLeft - 20, kNameBand));
     const qreal nameHeight = std::min(std::ceil(name.height()), kNameBand);
-    m_nameLabel->setFrame(QRectF(kTextLeft, (kNameBand - nameHeight) * 0.5, std::ceil(name.width()), nameHeight));
+    m_nameLabel->setFrame(QRectF(kItemTextLeft, (kNameBand - nameHeight) * 0.5, std::ceil(name.width()), nameHeight));
     const QSizeF caption = fittedSize(m_priceTitle);
-    m_priceTitle->setFrame(QRectF(QPointF(kTextLeft, m_separator->frame().bottom() + 9), caption));
+    m_priceTitle->setFrame(QRectF(QPointF(kItemTextLeft, m_separator->frame().bottom() + 9), caption));
     const QSizeF price = fittedSize(m_priceLabel);
-    m_priceLabel->setFrame(QRectF(QPointF(kTextLeft, m_priceTitle->frame().bottom() + 1), price));
+    m_priceLabel->setFrame(QRectF(QPointF(kItemTextLeft, m_priceTitle->frame().bottom() + 1), price));
     const qreal priceBottom = m_priceLabel->frame().bottom();
     m_yellowDisclosure->setFrame(QRectF(QPointF(kRightEdge - kDisclosureSize.width(), priceBottom - kDisclosureSize.height()),
                                         kDisclosureSize));

@@ -262,7 +262,7 @@ TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCam
     create->setSelectedDraftImages(serverPictures(1));
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(QColor(220, 160, 40));
-    create->pictures()->imagePickerControllerDidFinishPicking(nullptr, photo);
+    create->pictures()->sources()->imagePickerControllerDidFinishPicking(nullptr, photo);
     uitest::settle();
     ASSERT_EQ(create->selectedDraftImages().size(), 2);
     const auto taken = std::dynamic_pointer_cast<JurvanDraftImage>(create->selectedDraftImages().last());
@@ -271,7 +271,7 @@ TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCam
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(create->view(), {QStringLiteral("图片（2/8）")}));
 
     pf::CameraDevice::install(std::make_shared<NoCamera>());
-    create->pictures()->presentCameraView();
+    create->pictures()->sources()->presentCameraView();
     EXPECT_TRUE(toastShows(CouponFormPictures::NoCameraToast));
     EXPECT_EQ(top(), create);
     pf::CameraDevice::install(nullptr);

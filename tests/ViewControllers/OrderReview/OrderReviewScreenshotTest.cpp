@@ -78,7 +78,7 @@ TEST_F(OrderReviewScreenshotTest, TheEditorWithEightPictures)
         image->imageId = QStringLiteral("review.640.480.0.%1").arg(i + 1);
         pictures.append(image);
     }
-    editor->pictures()->imagePickerViewControllerDidSelectWithImages(nullptr, pictures);
+    editor->pictures()->sources()->imagePickerViewControllerDidSelectWithImages(nullptr, pictures);
     waitForPostedTasks();
     uitest::settle();
     rate(editor, 4);

@@ -177,14 +177,14 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, PicturesComeFromTheAlbumUpToE
         image->imageId = QStringLiteral("review.640.480.0.%1").arg(i + 1);
         picked.append(image);
     }
-    pictures->imagePickerViewControllerDidSelectWithImages(nullptr, picked.mid(0, 7));
+    pictures->sources()->imagePickerViewControllerDidSelectWithImages(nullptr, picked.mid(0, 7));
     uitest::settle();
     EXPECT_EQ(editor->imagesCellView()->images().size(), 7);
     EXPECT_TRUE(editor->imagesCellView()->gridingImagesView()->showsAddCell());
 
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(QColor(220, 160, 40));
-    pictures->imagePickerControllerDidFinishPicking(nullptr, photo);
+    pictures->sources()->imagePickerControllerDidFinishPicking(nullptr, photo);
     uitest::settle();
     ASSERT_EQ(pictures->pictures().size(), 8);
     const auto taken = std::dynamic_pointer_cast<JurvanDraftImage>(pictures->pictures().last());
@@ -194,20 +194,20 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, PicturesComeFromTheAlbumUpToE
     EXPECT_EQ(editor->imagesCellView()->images().size(), 8);
     EXPECT_FALSE(editor->imagesCellView()->gridingImagesView()->showsAddCell()) << "eight pictures leave no add cell";
 
-    pictures->imagePickerControllerDidFinishPicking(nullptr, photo);
-    pictures->imagePickerViewControllerDidSelectWithImages(nullptr, picked);
+    pictures->sources()->imagePickerControllerDidFinishPicking(nullptr, photo);
+    pictures->sources()->imagePickerViewControllerDidSelectWithImages(nullptr, picked);
     uitest::settle();
     EXPECT_EQ(pictures->pictures().size(), 8);
 
     pf::CameraDevice::install(std::make_shared<FixedCamera>(false));
-    pictures->presentCameraView();
+    pictures->sources()->presentCameraView();
     EXPECT_EQ(toastText(), QStringLiteral("呜呜，设备不支持"));
     pf::CameraDevice::install(std::make_shared<FixedCamera>(true));
-    pictures->presentCameraView();
+    pictures->sources()->presentCameraView();
     auto *camera = qobject_cast<pf::ImagePickerController *>(stack()->presentedViewController());
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->sourceType(), pf::ImagePickerController::SourceType::Camera);
-    pictures->imagePickerControllerDidCancel(camera);
+    pictures->sources()->imagePickerControllerDidCancel(camera);
     uitest::settle();
 }
 
@@ -220,7 +220,7 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, APictureDeletedInTheBrowserLe
         image->imageId = QStringLiteral("review.640.480.0.%1").arg(i + 1);
         picked.append(image);
     }
-    editor->pictures()->imagePickerViewControllerDidSelectWithImages(nullptr, picked);
+    editor->pictures()->sources()->imagePickerViewControllerDidSelectWithImages(nullptr, picked);
     uitest::settle();
     editor->cellViewDidSelectImage(editor->imagesCellView(), picked.at(1), 1);
     uitest::settle();

@@ -478,5 +478,5 @@ void JurvanDeliverPostViewController::pagingGridViewDidSelectItemAtIndexPath(Pag
 void JurvanDeliverPostViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker,
                                                                             const QImage &picture)
 {
-    m_pictures->imagePickerControllerDidFinishPicking(picker, picture);
+    m_pictures->sources()->imagePickerControllerDidFinishPicking(picker, picture);
 }

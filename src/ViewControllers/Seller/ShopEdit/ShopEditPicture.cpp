@@ -84,7 +84,7 @@ bool ShopEditPicture::showsAddButton() const
 void ShopEditPicture::presentPicker(bool camera)
 {
     using Source = pf::ImagePickerController::SourceType;
-    insertImageWithSourceType(camera ? Source::Camera : Source::PhotoLibrary);
+    sources()->insertImageWithSourceType(camera ? Source::Camera : Source::PhotoLibrary);
 }
 
 void ShopEditPicture::takeSquare(const QImage &square)

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QObject;
 
 namespace pf {
@@ -19,5 +21,8 @@ public:
 
     // False when there is no crop screen: the caller takes centreSquare of the picture.
     static bool push(pf::ImagePickerController *picker, const QImage &picture, QObject *delegate);
+    // The same for a caller that only wants the square: `take` hears it while the crop screen lives.
+    static bool push(pf::ImagePickerController *picker, const QImage &picture,
+                     std::function<void(const QImage &square)> take);
     static QImage centreSquare(const QImage &picture);
 };

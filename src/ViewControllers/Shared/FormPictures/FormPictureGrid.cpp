@@ -4,17 +4,13 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
-#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/NavigationController.h"
 #include "UICategories/UIImageViewJurvanDraftImage.h"
 #include "UICommon/Scrolling/DraftImageItem.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Shared/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Shared/ImagePicker/DeliverSheets.h"
-#include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewController.h"
 #include "ViewControllers/Shared/ImagePicker/SelectedPicturesBrowsing.h"
 
 namespace {
@@ -40,10 +36,13 @@ FormPictureGrid::FormPictureGrid(pf::ViewController *form, int limit, Picking pi
                                  std::function<void()> changed)
     : QObject(form),
       m_form(form),
-      m_picking(picking),
       m_willPick(std::move(willPick)),
       m_changed(std::move(changed)),
-      m_rules(limit)
+      m_rules(limit),
+      m_sources(new FormPictureSources(form, m_rules, picking,
+                                       {[this] { return presenter(); }, [this] { m_changed(); },
+                                        [this](const QImage &square) { takeSquare(square); }},
+                                       this))
 {
 }
 
@@ -135,103 +134,8 @@ void FormPictureGrid::showActionSheetForImagePicker()
         return;
     if (m_willPick)
         m_willPick();
-    DeliverSheets::showImageSource(presenter()->view(), this, [this] { presentCameraView(); },
-                                   [this] { presentImagePickerView(); });
-}
-
-void FormPictureGrid::presentCameraView()
-{
-    insertImageWithSourceType(pf::ImagePickerController::SourceType::Camera);
-}
-
-void FormPictureGrid::presentImagePickerView()
-{
-    if (m_picking == Picking::SquareCrop) {
-        insertImageWithSourceType(pf::ImagePickerController::SourceType::PhotoLibrary);
-        return;
-    }
-    if (!m_form)
-        return;
-    auto *picker = new JurvanMultiImagePickerViewController(quint64(m_rules.limit()), pictures());
-    picker->setPickerDelegate(this);
-    presenter()->presentViewController(picker, true);
-}
-
-void FormPictureGrid::insertImageWithSourceType(pf::ImagePickerController::SourceType sourceType)
-{
-    if (!m_form)
-        return;
-    if (!pf::ImagePickerController::isSourceTypeAvailable(sourceType)) {
-        JVSDUtilitiesToast::showToastInView(m_form->view(), NoCameraToast, JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    auto *picker = new pf::ImagePickerController(sourceType);
-    picker->setDelegate(this);
-    m_picker = picker;
-    m_form->presentViewController(picker, true);
-}
-
-void FormPictureGrid::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture)
-{
-    if (m_picking == Picking::Album) {
-        if (picker)
-            picker->dismissViewController(true);
-        takePhoto(picture);
-        return;
-    }
-    if (picture.isNull())
-        return;
-    if (!UserAvatarCropStep::push(picker, picture, this))
-        userAvatarSettingViewControllerDidFinishCreatingAvatar(nullptr, UserAvatarCropStep::centreSquare(picture));
-}
-
-void FormPictureGrid::takePhoto(const QImage &photo)
-{
-    if (photo.isNull())
-        return;
-    const auto image = JurvanDraftImage::withCameraImage(photo);
-    if (!m_rules.append(image))
-        return;
-    m_changed();
-    saveToAlbum(photo, image);
-}
-
-// The album address is taken only once the library finds the saved photo there.
-void FormPictureGrid::saveToAlbum(const QImage &photo, const std::weak_ptr<pf::Coding> &picture)
-{
-    pf::PhotoLibrary::writeImageToSavedPhotosAlbum(photo, this, [this, picture](const QUrl &url, const auto &error) {
-        if (error || !url.isValid())
-            return;
-        pf::PhotoLibrary::assetForURL(url, this, [picture, url](const std::shared_ptr<const pf::PhotoAsset> &asset) {
-            const auto draft = std::dynamic_pointer_cast<JurvanDraftImage>(picture.lock());
-            if (draft && asset)
-                draft->setAssetURL(url);
-        });
-    });
-}
-
-void FormPictureGrid::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
-{
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void FormPictureGrid::imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
-                                                                   const QList<pf::CodingPtr> &images)
-{
-    m_rules.takeChoice(images);
-    m_changed();
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void FormPictureGrid::userAvatarSettingViewControllerDidFinishCreatingAvatar(QObject *, const QImage &avatar)
-{
-    if (m_picker)
-        m_picker->dismissViewController(false);
-    m_picker = nullptr;
-    takeSquare(avatar);
+    DeliverSheets::showImageSource(presenter()->view(), this, [this] { m_sources->presentCameraView(); },
+                                   [this] { m_sources->presentImagePickerView(); });
 }
 
 void FormPictureGrid::takeSquare(const QImage &square)
