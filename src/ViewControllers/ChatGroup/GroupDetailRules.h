@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +35,8 @@ public:
     static inline const QString QuitText = QStringLiteral("退出此群");
     static inline const QString WaitingText = QStringLiteral("审核中…");
     static inline const QString RefusedText = QStringLiteral("被拒绝");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString ApplyingText = QStringLiteral("申请中…");
     static inline const QString ApplyFailedText = QStringLiteral("申请失败");
     static inline const QString QuitFailedText = QStringLiteral("退出失败");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
@@ -29,8 +30,8 @@ class JurvanGroupListViewController : public JurvanTableViewController, public J
     Q_OBJECT
 
 public:
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString EmptyText = QStringLiteral("暂时没有数据");
     static inline const QString DetailTitle = QStringLiteral("群简介");
     static constexpr qreal kFooterHeight = 65;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 
 #include <QJsonValue>
@@ -25,8 +26,8 @@ class JurvanGroupMemberListViewController : public JurvanTableViewController
 public:
     using Members = QList<std::shared_ptr<JurvanUser>>;
 
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString EmptyText = QStringLiteral("暂时没有数据");
     static constexpr qreal kSectionFooterHeight = 0.1;
 

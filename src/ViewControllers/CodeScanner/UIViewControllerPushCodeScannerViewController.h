@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,7 +18,7 @@ public:
     static inline const QString InvalidCodeTitle = QStringLiteral("无效的二维码");
     static inline const QString CheckTitle = QStringLiteral("验证优惠券");
     static inline const QString FetchingText = QStringLiteral("正在获取数据…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString CheckingText = QStringLiteral("正在验证电子码…");
     static inline const QString CheckFailedText = QStringLiteral("验证失败");
     static inline const QString OrderUsedText = QStringLiteral("付款成功");

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCellDelegate.h"
@@ -47,7 +48,7 @@ class BuyerProductCommentsViewController : public RefreshMoreTableViewController
 
 public:
     static inline const QString ClassName = QStringLiteral("BuyerProductCommentsViewController");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString BusyText = FetchTexts::Busy;
     static inline const QString ReportingText = QStringLiteral("努力举报中…");
     static inline const QString ReportedText = QStringLiteral("成功举报，感谢您的支持！");
     static inline const QString ReportFailedText = QStringLiteral("举报失败，请重试～");

@@ -3,6 +3,7 @@
 #include "Core/API/Catalog/ProductInfoReply.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailViewDelegate.h"
@@ -37,8 +38,8 @@ class BuyerProductDetailViewController : public ProductDetailBaseViewController,
 public:
     static inline const QString ClassName = QStringLiteral("BuyerProductDetailViewController");
     static inline const QString ConfirmTitle = QStringLiteral("确认购买");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString BeyondStockText = QStringLiteral("超过库存数量");
     static inline const QString NoCommitmentInfoText = QStringLiteral("暂时没有信息");
     static inline const QString DeletedMaskText = QStringLiteral("该商品已被删除/下架");

@@ -6,6 +6,7 @@
 #include "UICommon/RichText/ListTextLayouts.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
@@ -38,7 +39,7 @@ class CommercialColumnViewController : public RefreshMoreTableViewController,
 public:
     static inline const QString ClassName = QStringLiteral("CommercialColumnViewController");
     static inline const QString DefaultTitle = QStringLiteral("商业街栏目");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString TooltipKey = QStringLiteral("CommercialColumnTooltipUserDefaulsKey");
     static inline const QString TooltipText = QStringLiteral("为了给您更准确的排序，仅计算在线支付的订单");
     static constexpr std::chrono::seconds kLocatingWait{5};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +15,7 @@ public:
     static inline const QString Title = QStringLiteral("全部留言");
     static inline const QString Placeholder = QStringLiteral("写留言…");
     static inline const QString TooLongText = QStringLiteral("超过字数限制");
-    static inline const QString LoadFailedText = QStringLiteral("获取数据失败");
+    static inline const QString LoadFailedText = FetchTexts::Failed;
     static inline const QString DeleteFailedText = QStringLiteral("删除失败");
 
     enum class SheetAction { Delete, Report };

@@ -5,6 +5,7 @@
 #include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCellDelegate.h"
@@ -36,7 +37,7 @@ class EssenceBaseViewController : public RefreshMoreTableViewController,
     Q_OBJECT
 
 public:
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString BusyText = FetchTexts::Busy;
     static inline const QString EmptyText = QStringLiteral("暂无内容");
     static inline const QString OfflineText = QStringLiteral("您的网络不畅，");
     static inline const QString ReloadText = QStringLiteral("重新加载");

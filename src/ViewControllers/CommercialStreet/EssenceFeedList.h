@@ -2,6 +2,7 @@
 
 #include "Core/API/Catalog/StreetPageReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QHash>
 #include <QList>
@@ -33,7 +34,7 @@ public:
 
     static constexpr int kStripLimit = 8;
     static constexpr int kPageSize = 20;
-    static inline const QString FailureText = QStringLiteral("获取数据失败");
+    static inline const QString FailureText = FetchTexts::Failed;
     // The column that keeps its badge when opened (the user's own post notices).
     static inline const QString KeptBadgeColumnId = QStringLiteral("1003");
 

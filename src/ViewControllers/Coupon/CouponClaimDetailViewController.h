@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Timer.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UICommon/Countdown/JurvanTimerViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
@@ -34,8 +35,8 @@ class CouponClaimDetailViewController : public JurvanCouponBaseViewController,
 
 public:
     static inline const QString UpdateCouponListNotification = QStringLiteral("Notification_UpDataCouponList");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString LoadFailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString LoadFailedText = FetchTexts::Failed;
     static inline const QString LocatingText = QStringLiteral("正在获取您的位置信息...");
     static inline const QString LocationFailedText = QStringLiteral("获取当前位置失败，请稍后重试");
     static inline const QString ClaimFailedText = QStringLiteral("领取失败");

@@ -6,6 +6,7 @@
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
@@ -57,8 +58,8 @@ public:
     static inline const QString SeparatorIdentifier = QStringLiteral("seperatorLine");
     static inline const QString LoadFailedText = QStringLiteral("获取数据失败，请稍后重试");
     static inline const QString NoArticleText = QStringLiteral("无法获取");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static constexpr qreal kSeparatorHeight = 0.5;
     static constexpr int RefreshButtonTag = 141208101;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,8 +16,8 @@ class CouponListRules
 public:
     using Coupons = QList<std::shared_ptr<JurvanCoupon>>;
 
-    static inline const QString LoadingToast = QStringLiteral("努力获取中…");
-    static inline const QString LoadFailedToast = QStringLiteral("获取数据失败");
+    static inline const QString LoadingToast = FetchTexts::Busy;
+    static inline const QString LoadFailedToast = FetchTexts::Failed;
 
     CouponListRules() = delete;
 

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/CouponListReply.h"
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
 
 #include <memory>
@@ -20,8 +21,8 @@ class CouponListViewController : public JurvanCouponListBaseViewController
 
 public:
     static inline const QString Title = QStringLiteral("优惠券");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString UpdateNotification = QStringLiteral("Notification_UpDataCouponList");
     static inline const QString DetailPageClassName = QStringLiteral("CouponDetailViewController");
     static constexpr qreal kHeaderFooterHeight = 10;

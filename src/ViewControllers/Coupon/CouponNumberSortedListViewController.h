@@ -2,6 +2,7 @@
 
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
@@ -29,8 +30,8 @@ class CouponNumberSortedListViewController : public JurvanCouponListBaseViewCont
 
 public:
     static inline const QString Title = QStringLiteral("我的优惠券");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString QRCodePageClassName = QStringLiteral("CouponNumberQRCodeShopViewController");
     static constexpr qreal kSegmentsHeight = 40;
     static constexpr qreal kSegmentsLeftInset = 62;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
+
 #include <QString>
 
 class JVBaseViewController;
@@ -11,8 +13,8 @@ class JVBaseViewController;
 class CouponShopOpener
 {
 public:
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString NoShopText = QStringLiteral("数据异常");
 
     CouponShopOpener() = delete;

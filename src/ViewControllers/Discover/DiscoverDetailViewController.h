@@ -2,10 +2,11 @@
 
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
-#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Discover/DiscoverPeopleRules.h"
 #include "ViewControllers/Discover/NearbyLocationRules.h"
 #include "ViewControllers/Discover/NearbyLocator.h"
@@ -32,8 +33,8 @@ class DiscoverDetailViewController : public JurvanTableViewController,
 
 public:
     static inline const QString NearbyTypeId = QStringLiteral("2");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString EmptyText = QStringLiteral("暂时没有数据");
     static inline const QString OkTitle = QStringLiteral("好的");
     static inline const QColor FooterTextColor{53, 125, 185};

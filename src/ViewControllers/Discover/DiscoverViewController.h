@@ -2,6 +2,7 @@
 
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 
 #include <QJsonValue>
@@ -28,8 +29,8 @@ public:
     static inline const QString DefaultTitle = QStringLiteral("发现");
     static inline const QString GroupsHeader = QStringLiteral("发现群");
     static inline const QString PeopleHeader = QStringLiteral("发现人");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString EmptyText = QStringLiteral("暂时没有数据");
     static constexpr int kGroupSection = 0;
     static constexpr int kPeopleSection = 1;

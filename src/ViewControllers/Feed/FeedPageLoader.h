@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Config/StartupNotifications.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Shared/FeedCommon/FeedReply.h"
 
 #include <QObject>
@@ -34,7 +35,7 @@ public:
     static inline const QString StartupFailedNotification = JurvanAppDelegateDidFailedStartupNotification;
     static inline const QString NetworkErrorEvent = QStringLiteral("network_error");
     static inline const QString NetworkUnreachableText = QStringLiteral("您的网络不可用，请检查网络设置…");
-    static inline const QString LoadFailedText = QStringLiteral("获取数据失败");
+    static inline const QString LoadFailedText = FetchTexts::Failed;
 
     explicit FeedPageLoader(FeedsViewController &screen);
     ~FeedPageLoader() override;

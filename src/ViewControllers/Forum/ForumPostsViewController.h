@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
-#include "Platform/UI/Controls/Label.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -40,7 +41,7 @@ class ForumPostsViewController : public SharableArticleViewController,
     Q_OBJECT
 
 public:
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString PostCellIdentifier = QStringLiteral("CellIdentifier");
     static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Forum/ForumPostsViewController.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ public:
 protected:
     void loadNavigationButtons() override;
     void viewDidLoad() override;
-    QString firstPageBusyText() const override { return QStringLiteral("努力获取中…"); }
+    QString firstPageBusyText() const override { return FetchTexts::Busy; }
 
 private:
     QString m_userID;

@@ -4,6 +4,7 @@
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductReview.h"
 #include "Platform/UI/Controls/Label.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewingBaseViewController.h"
 #include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 
@@ -28,7 +29,7 @@ class PlacedOrderReviewDetailViewController : public PlacedOrderReviewingBaseVie
 public:
     static inline const QString DeleteTitle = QStringLiteral("删除评价");
     static inline const QString DeleteQuestion = QStringLiteral("是否删除评价");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
+    static inline const QString FetchingText = FetchTexts::Busy;
     static inline const QString DeletingText = QStringLiteral("删除评价中…");
     static inline const QString DeletedToast = QStringLiteral("删除成功");
     static inline const QString DeleteFailedText = QStringLiteral("删除失败");

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
@@ -68,8 +69,8 @@ public:
     using Products = QList<std::shared_ptr<JurvanProduct>>;
 
     static inline const QString TitleText = QStringLiteral("确认下单");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString NoShopText = QStringLiteral("数据异常");
     static inline const QString ChangePhoneTitle = QStringLiteral("修改手机");
     static inline const QString VerifyPhoneTitle = QStringLiteral("验证手机");

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/DonePickerSheet.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCellDelegate.h"
@@ -39,8 +40,8 @@ public:
     static inline const QString TitleText = QStringLiteral("关闭订单");
     static inline const QString SubmitText = QStringLiteral("提交");
     static inline const QString HeaderText = QStringLiteral("选择关闭理由");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString NoReasonsText = QStringLiteral("暂无可选关闭理由，请稍后重试");
     static inline const QString TooLongText = QStringLiteral("超过字数限制");
     static inline const QString NeedsDetailText = QStringLiteral("请填写详细理由");

@@ -2,11 +2,12 @@
 
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 #include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QPointer>
@@ -30,8 +31,8 @@ class OrderDetailBaseViewController : public PaymentBaseTableViewController,
 
 public:
     static inline const QString TitleText = QStringLiteral("订单详情");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static constexpr qreal kBottomBarHeight = 45;
 
     explicit OrderDetailBaseViewController(QObject *parent = nullptr);

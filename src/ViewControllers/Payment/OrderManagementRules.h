@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/Model/Money.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -21,7 +22,7 @@ class OrderManagementRules
 {
 public:
     using Orders = QList<std::shared_ptr<JurvanOrder>>;
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
 
     struct Answer
     {

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCellDelegate.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchTableViewCellDelegate.h"
@@ -39,8 +40,8 @@ class ReceivedGroupOrderBatchViewController : public RefreshMoreTableViewControl
 public:
     static inline const QString ClassName = QStringLiteral("ReceivedGroupOrderBatchViewController");
     static inline const QString TitleText = QStringLiteral("拼团订单");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString NoOrderText = QStringLiteral("数据异常");
     static inline const QString ConfirmingText = QStringLiteral("上传中…");
     static inline const QString ConfirmFailedText = QStringLiteral("上传失败");

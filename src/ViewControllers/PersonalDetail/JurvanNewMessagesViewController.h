@@ -6,6 +6,7 @@
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -48,8 +49,8 @@ public:
     static inline const QStringList CommentActionTitles{QStringLiteral("回复"), QStringLiteral("查看评论"),
                                                         QStringLiteral("查看原文")};
     static inline const QString CancelTitle = QStringLiteral("取消");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString NoSubjectText = QStringLiteral("无法获取");
     static inline const QString PostTitle = QStringLiteral("帖子详情");
     static constexpr qreal kSegmentsHeight = 40;

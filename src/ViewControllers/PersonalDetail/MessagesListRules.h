@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QList>
 #include <QString>
@@ -50,7 +51,7 @@ public:
     static constexpr qint64 kLikeActivityType = 4;
     static constexpr qint64 kReplyActivityType = 14;
     // Only the block list reports its failures, with this text.
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
 
     static std::optional<Kind> kindOf(int requestType, Owner owner = Owner::SignedInUser);
     static QString reuseIdentifier(RowKind kind, Owner owner = Owner::SignedInUser);

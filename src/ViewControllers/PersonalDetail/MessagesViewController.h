@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/PersonalDetail/MessagesListRules.h"
 
@@ -28,7 +29,7 @@ class MessagesViewController : public RefreshMoreTableViewController
     Q_PROPERTY(int requestType READ requestType WRITE setRequestType)
 
 public:
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString BusyText = FetchTexts::Busy;
     static inline const QString ReplyTitle = QStringLiteral("回复");
     static inline const QString SourceTitle = QStringLiteral("查看原文");
     static inline const QString CancelTitle = QStringLiteral("取消");

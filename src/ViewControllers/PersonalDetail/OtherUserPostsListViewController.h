@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
@@ -25,8 +26,8 @@ class OtherUserPostsListViewController : public RefreshMoreTableViewController
 
 public:
     static inline const QString DefaultTitle = QStringLiteral("历史投稿");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static constexpr int kRefreshButtonTag = 140912110;
     static constexpr QRectF kRefreshButtonFrame{274, 0, 37, 44};
     static constexpr qreal kSectionGap = 0.1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/IndexPath.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -30,7 +31,7 @@ public:
     static constexpr qreal kHeaderHeight = 30;
     static constexpr qreal kEmptySectionGap = 0.1;
 
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString DeleteFailedText = QStringLiteral("删除失败");
     static inline const QString GroupsTitle = QStringLiteral("最近联系的群");
     static inline const QString PeopleTitle = QStringLiteral("最近联系的人");

@@ -8,6 +8,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewControllerDelegate.h"
 #include "ViewControllers/Public/PublicConversationRules.h"
@@ -61,8 +62,8 @@ public:
     static inline const QString ClearTitle = QStringLiteral("清空");
     static inline const QString NoDeviceText = QStringLiteral("呜呜，设备不支持");
     static inline const QString CopiedText = QStringLiteral("复制成功");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString NoEarlierText = QStringLiteral("没有更早的数据了");
 
     explicit PublicViewController(QObject *parent = nullptr);

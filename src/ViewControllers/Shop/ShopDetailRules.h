@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIUtils/Text/AttributedText.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QString>
 
@@ -26,8 +27,8 @@ public:
     static constexpr qint64 DisclosureAccessory = 1;
 
     static inline const QString TitleText = QStringLiteral("店铺详情");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString MemberFetchFailedText = QStringLiteral("获取数据失败，请重试...");
     static inline const QString RetryHintText = QStringLiteral("下拉重新加载");
     static inline const QString DeletedTitleText = QStringLiteral("店铺已经被删除");

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Shop/ShopListBaseViewController.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ class ShopListViewController : public ShopListBaseViewController, public JurvanS
 
 public:
     static inline const QString ClassName = QStringLiteral("ShopListViewController");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
     static inline const QString InReviewText = QStringLiteral("店铺正在审核中...");
     static inline const QString EditorTitle = QStringLiteral("创建店铺");
     static inline const QString AlertCreateFormKey = QStringLiteral("AlertCreateForm");

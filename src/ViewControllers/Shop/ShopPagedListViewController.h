@@ -2,6 +2,7 @@
 
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
@@ -38,8 +39,8 @@ public:
     using Completion = std::function<void(const QJsonValue &, const std::optional<pf::Error> &)>;
 
     static inline const QString CellIdentifier = QStringLiteral("CellIdentifier");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static constexpr int CardTag = 140701150;
 

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ColumnOpener.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/TabBarNavigation/SquareCell.h"
 
@@ -47,7 +48,7 @@ void SquareViewController::loadColumns()
             if (!self)
                 return;
             if (error || !self->takeStartupReply(reply))
-                JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("获取数据失败"),
+                JVSDUtilitiesToast::showToastInView(self->view(), FetchTexts::Failed,
                                                     JVSDUtilitiesToast::kDefaultSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
         }));

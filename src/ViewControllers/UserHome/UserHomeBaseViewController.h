@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Coding.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewDelegate.h"
@@ -28,8 +29,8 @@ class UserHomeBaseViewController : public JurvanTableViewController,
     Q_OBJECT
 
 public:
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString HomeButtonImage = QStringLiteral("icon_button_home.png");
     static constexpr float kFailureSeconds = 2;
     static constexpr qreal kTableBottomInset = 30;

@@ -2,6 +2,7 @@
 
 #include "App/Shell/MultiApp/MultiAppListViewControllerDelegate.h"
 #include "Platform/UI/TableViewDataSource.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewController.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewControllerDelegate.h"
 
@@ -38,7 +39,7 @@ public:
     };
 
     static inline const QString ListTitle = QStringLiteral("切换地区");
-    static inline const QString LoadFailedText = QStringLiteral("获取数据失败");
+    static inline const QString LoadFailedText = FetchTexts::Failed;
 
     explicit MultiAppListViewController(QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +42,7 @@ public:
 
     static inline const QString CommentsTitle = QStringLiteral("热门评论");
     static inline const QString MoreCommentsText = QStringLiteral("查看更多评论...");
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString RelatedHeaderIdentifier = QStringLiteral("relatedListHeader");
     static inline const QString RelatedItemIdentifier = QStringLiteral("relatedListCellIdentifier");
     static inline const QString CommentsHeaderIdentifier = QStringLiteral("commentListHeader");

@@ -6,6 +6,7 @@
 #include "ViewControllers/Article/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleTitleViewDelegate.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Shared/Share/SharableArticleViewController.h"
 
 #include <QList>
@@ -53,7 +54,7 @@ public:
     };
 
     static inline const QString ClassName = QStringLiteral("ArticleDetailViewController");
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString ShareTitle = QStringLiteral("分享文章");
     static constexpr qreal kToolbarHeight = 44;
     static constexpr float kToastSeconds = 1;

@@ -2,6 +2,7 @@
 
 #include "Core/Routing/ArticleLinkRoute.h"
 #include "Core/Routing/ArticleLinkRouter.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +28,7 @@ class ArticleLinkRouteOpener : public QObject
 
 public:
     static inline const QString FetchingText = QStringLiteral("正在获取数据…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchFailedText = FetchTexts::Failed;
 
     // The page whose navigation stack gets the screens and whose view shows the toasts.
     ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article,

@@ -8,16 +8,17 @@
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "UICommon/Sheets/JVSDDropDownSheetDelegate.h"
+#include "ViewControllers/Article/CommentList/CommentListNotifications.h"
+#include "ViewControllers/Article/CommentList/CommentListRows.h"
+#include "ViewControllers/Article/CommentList/CommentListRules.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/Article/CommentList/CommentListNotifications.h"
-#include "ViewControllers/Article/CommentList/CommentListRows.h"
-#include "ViewControllers/Article/CommentList/CommentListRules.h"
-#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -70,8 +71,8 @@ public:
     static inline const QString CommentCellIdentifier = QStringLiteral("commentListCellIdentifier");
     static inline const QString UploaderCellIdentifier = QStringLiteral("UploaderIdentifier");
     static inline const QString UploaderMarker = CommentListRows::UploaderMarker;
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString NoCommentsText = QStringLiteral("暂无评论");
     static inline const QString ReportingText = QStringLiteral("努力举报中…");
     static inline const QString ReportedText = QStringLiteral("成功举报，感谢您的支持！");

@@ -8,6 +8,7 @@
 #include "ViewControllers/Article/ImageArticle/LinkLabel.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Shared/Share/SharableArticleViewController.h"
 
 #include <QHash>
@@ -50,7 +51,7 @@ public:
         CommentButtonTag = 2105,
         MoreButtonTag = 2106,
     };
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static constexpr double kFadeDuration = 0.5;
 
     explicit ImageArticleDetailViewController(QObject *parent = nullptr);

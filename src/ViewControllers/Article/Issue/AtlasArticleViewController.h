@@ -13,6 +13,7 @@
 #include "ViewControllers/Article/Issue/NavigationBar.h"
 #include "ViewControllers/Article/Issue/NavigationBarTitleView.h"
 #include "ViewControllers/Article/Issue/TitleView.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ class AtlasArticleViewController : public JVBaseViewController,
 
 public:
     static inline const QString CommentListNumChangeNotification = Notification_CommentListNumChange;
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static constexpr qreal kHeaderPictureHeight = 180;
     static constexpr qreal kGapHeight = 15;
     static constexpr qreal kBarFadeBegin = 26;

@@ -7,6 +7,7 @@
 #include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/Shared/Share/SharableArticleViewController.h"
 
 #include <QList>
@@ -58,7 +59,7 @@ public:
     };
 
     static inline const QString ClassName = QStringLiteral("BaseDetailViewController");
-    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString FailedToLoadText = FetchTexts::Failed;
     static inline const QString ShareTitle = QStringLiteral("分享文章");
     static inline const QString SourceButtonTitle = QStringLiteral("查看原始内容");
     static constexpr qreal kLikeX = 32;

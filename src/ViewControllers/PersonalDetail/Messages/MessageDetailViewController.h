@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/PersonalDetail/CheckCommentImageCell.h"
 #include "ViewControllers/PersonalDetail/Messages/MessageDetailViewToolbar.h"
@@ -52,8 +53,8 @@ public:
     static inline const QString SucceededText = QStringLiteral("回复成功");
     static inline const QString ReplyFailedText = QStringLiteral("回复失败");
     static inline const QString NoArticleText = QStringLiteral("无法获取");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static inline const QString ResendCancelTitle = QStringLiteral("取消");
     static inline const QString ResendConfirmTitle = QStringLiteral("确定");
     static inline const QString TextCellIdentifier = QStringLiteral("CellIdentifier");

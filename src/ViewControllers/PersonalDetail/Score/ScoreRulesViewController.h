@@ -2,6 +2,7 @@
 
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/PersonalDetail/Score/ScorePageViewController.h"
 #include "ViewControllers/PersonalDetail/Score/ScoreRuleRows.h"
 
@@ -17,8 +18,8 @@ class ScoreRulesViewController : public ScorePageViewController, public JurvanTa
     Q_OBJECT
 
 public:
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FailedText = FetchTexts::Failed;
     static constexpr qreal kSectionHeaderHeight = 35;
 
     ~ScoreRulesViewController() override;

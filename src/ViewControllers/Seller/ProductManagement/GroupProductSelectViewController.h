@@ -3,6 +3,7 @@
 #include "Core/API/Catalog/ProductPageReply.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Seller/ProductManagement/GroupProductSelectRules.h"
@@ -32,7 +33,7 @@ public:
     static inline const QString EditorClassName = QStringLiteral("GroupProductEditViewController");
     static inline const QString EditorTitle = QStringLiteral("创建团购");
     static inline const QString BottomBarText = QStringLiteral("创建新团购");
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString FailedText = FetchTexts::Failed;
     static constexpr qreal kRowHeight = 80;
     static constexpr qreal kBottomBarHeight = 45;
 

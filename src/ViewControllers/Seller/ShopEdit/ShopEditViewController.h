@@ -12,6 +12,7 @@
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Sheets/JurvanPSHoursView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionViewDelegate.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
@@ -49,8 +50,8 @@ class ShopEditViewController : public JurvanScrollViewController, public JurvanP
 public:
     static inline const QString PreviewClassName = QStringLiteral("ShopPreviewViewController");
     static inline const QString MapPickerClassName = QStringLiteral("JVMapSelectionViewController");
-    static inline const QString LoadingToast = QStringLiteral("努力获取中…");
-    static inline const QString LoadFailedToast = QStringLiteral("获取数据失败");
+    static inline const QString LoadingToast = FetchTexts::Busy;
+    static inline const QString LoadFailedToast = FetchTexts::Failed;
     static inline const QString MessageSwitchText = QStringLiteral("允许用户通过应用内私信联系");
     static constexpr qreal kFieldHeight = 45;
     static constexpr qreal kSectionTitleHeight = 38;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Seller/Withdraw/BankCardBaseViewController.h"
 #include "ViewControllers/Seller/Withdraw/BankPickerSheet.h"
@@ -44,8 +45,8 @@ public:
     static inline const QString SavingText = QStringLiteral("保存中");
     static inline const QString SaveFailedText = QStringLiteral("保存失败");
     static inline const QString BanksLoadingText = QStringLiteral("正在获取数据请稍候");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
 
     explicit BankCardBindingBaseViewController(QObject *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QObject>
 #include <QString>
@@ -22,8 +23,8 @@ class SellerAccountFetch
 public:
     using Done = std::function<void(const std::shared_ptr<JurvanGatherAccount> &account)>;
 
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
 
     SellerAccountFetch() = delete;
 

@@ -2,6 +2,7 @@
 
 #include "Core/API/FacadeBase/RecordPage.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
@@ -25,8 +26,8 @@ class WithdrawHistoryViewController : public PaymentBaseTableViewController, pub
 
 public:
     static inline const QString Title = QStringLiteral("提现记录");
-    static inline const QString FetchingText = QStringLiteral("努力获取中…");
-    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString FetchingText = FetchTexts::Busy;
+    static inline const QString FetchFailedText = FetchTexts::Failed;
     static constexpr qint32 kPageSize = 20;
     static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 

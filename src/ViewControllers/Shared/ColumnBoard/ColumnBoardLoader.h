@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 
 #include <QList>
 #include <QObject>
@@ -36,7 +37,7 @@ public:
     };
     using PageHandler = std::function<void(const Page &page)>;
 
-    static inline const QString LoadFailedText = QStringLiteral("获取数据失败");
+    static inline const QString LoadFailedText = FetchTexts::Failed;
 
     explicit ColumnBoardLoader(QObject *parent = nullptr);
     ~ColumnBoardLoader() override;

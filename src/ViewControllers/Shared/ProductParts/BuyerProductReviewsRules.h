@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Catalog/ProductReviewsReply.h"
+#include "ViewControllers/BaseViewController/FetchTexts.h"
 #include "ViewControllers/BaseViewController/PagedRecords.h"
 
 #include <QList>
@@ -25,8 +26,8 @@ public:
     using Reviews = QList<ReviewPtr>;
 
     static constexpr qint32 kPageSize = 20;
-    static inline const QString FailedText = QStringLiteral("获取数据失败");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString FailedText = FetchTexts::Failed;
+    static inline const QString BusyText = FetchTexts::Busy;
 
     // A reviewer's home opens for an id that is not empty and is not the reader's own (compared
     // as exact text); a nil reader matches no one.
