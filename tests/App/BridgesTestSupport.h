@@ -31,6 +31,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,8 @@ protected:
           m_previousContext(WelmClientContext::current())
     {
         pf::ImageLoader::setShared(imageLoader.get());
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         pf::AnimationDriver::setCompletesImmediately(true);
         pf::UrlOpener::shared().setRecording(true);
         WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();

@@ -6,6 +6,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "UICategories/QRDecoding.h"
+#include "support/ResourceFolder.h"
 
 #include <QJsonObject>
 
@@ -21,7 +22,7 @@ class RecordQRCodesTest : public ::testing::Test
 protected:
     RecordQRCodesTest() : m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
     ~RecordQRCodesTest() override { pf::ImageCatalog::shared().setSearchFolders(m_previousFolders); }

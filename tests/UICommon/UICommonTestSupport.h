@@ -7,6 +7,7 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "support/QtPrinters.h"
+#include "support/ResourceFolder.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -23,8 +24,8 @@ namespace uicommontest {
 // The widgets' named images come from the shipped resources folder of the source tree.
 inline void useShippedResources()
 {
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+    MainBundle::setResourceFolder(testsupport::resourcesFolder());
+    pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
 }
 
 // The current skin's colour for a key ("a", "l" …).

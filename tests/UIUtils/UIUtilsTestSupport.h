@@ -5,6 +5,7 @@
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "support/QtPrinters.h"
+#include "support/ResourceFolder.h"
 
 #include <QColor>
 #include <QPointF>
@@ -41,8 +42,8 @@ protected:
         : m_previousResources(MainBundle::resourceFolder()),
           m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
     ~ShippedResourcesTest() override

@@ -14,6 +14,7 @@
 #include "Platform/UI/Window.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "support/WaitUntil.h"
+#include "support/ResourceFolder.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -49,8 +50,8 @@ protected:
         : m_previousResources(MainBundle::resourceFolder()),
           m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
         m_window = std::make_unique<pf::Window>();
         m_services = std::make_shared<TestDelegateServices>(m_window.get());

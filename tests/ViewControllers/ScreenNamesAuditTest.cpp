@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanShop.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ const NamesUsedOn *rowOf(const QString &className)
 QString sourceText()
 {
     QString text;
-    QDirIterator files(QStringLiteral(PORTAL_RESOURCES_DIR "/../src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator files(testsupport::resourcesFolder() + QStringLiteral("/../src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

@@ -8,6 +8,7 @@
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
 
 #include "support/TestRunner.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class SharedAppStateBetweenTests : public ::testing::EmptyTestEventListener
         // show a text with faces would otherwise fix the sets for the whole process, empty when
         // that test runs without the resources.
         const QString previous = MainBundle::resourceFolder();
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
         JurvanEmoticonManager::globalEmoticons();
         MainBundle::setResourceFolder(previous);
     }

@@ -2,6 +2,7 @@
 
 #include "Core/Config/MainBundle.h"
 #include "support/WaitUntil.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 TEST(NotificationSoundPlayer, TheShippedSoundIsAWaveTheSoundEffectLoads)
 {
     const QString previous = MainBundle::resourceFolder();
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+    MainBundle::setResourceFolder(testsupport::resourcesFolder());
     const QString path = NotificationSoundPlayer::soundPath();
     MainBundle::setResourceFolder(previous);
     ASSERT_FALSE(path.isNull());

@@ -19,6 +19,7 @@
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@ protected:
         : server(dataFolder), m_previousResources(MainBundle::resourceFolder()),
           m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         pf::AnimationDriver::setCompletesImmediately(true);
         ApplicationMode::choose();
         WelmAppInfoManager::defaultManager().reloadWelmAppInfo();

@@ -3,6 +3,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Config/WelmPortalInfoManager.h"
 #include "support/WaitUntil.h"
+#include "support/ResourceFolder.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -345,7 +346,7 @@ TEST_F(WelmAppInfoManagerTest, PortalBuildForwardsNineGettersButJudgesItsOwnSlot
 
 TEST(WelmAppInfoResources, ShippedSampleListsDescribeASingleAppBuild)
 {
-    const QString resources = QStringLiteral(PORTAL_RESOURCES_DIR);
+    const QString resources = testsupport::resourcesFolder();
     const QVariantMap app = pf::PropertyList::readFile(resources + "/WelmAppInfo.plist").toMap();
     const QVariantMap portal = pf::PropertyList::readFile(resources + "/portal.plist").toMap();
     EXPECT_FALSE(app.value("APPID").toString().isEmpty());

@@ -1,4 +1,5 @@
 #include "Core/Skins/SkinTestSupport.h"
+#include "support/ResourceFolder.h"
 
 #include <QFile>
 
@@ -174,7 +175,7 @@ TEST(ShippedSkinsTest, DefineEveryKeyTheScreensRead)
         "JurvanSDTab_BackgroundColor", "JurvanSDTab_TabBarBackColor", "JurvanSDTab_EdgeColor",
         "ArticleDetailOriginalTextKey", "ArticleDetailLikeNumNoOpinion", "ArticleDetailLikeNumLiked",
         "ArticleDetailCommentNumKey", "TextColorTitle", "BackgroundTitleView", "BackgroundCellSelectedIndicator"};
-    const QString resources = QStringLiteral(PORTAL_RESOURCES_DIR);
+    const QString resources = testsupport::resourcesFolder();
     const QStringList tables = {resources, resources + "/grey_st01.bundle", resources + "/blue_st01.bundle"};
 
     for (const QString &folder : tables) {

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Images/ImageCatalog.h"
+#include "support/ResourceFolder.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -32,7 +33,7 @@ class VendorStatusImageTest : public ::testing::TestWithParam<IconCase>
 protected:
     VendorStatusImageTest() : m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
     ~VendorStatusImageTest() override { pf::ImageCatalog::shared().setSearchFolders(m_previousFolders); }
@@ -53,7 +54,7 @@ TEST_P(VendorStatusImageTest, StatusImageIsThePlatformsIconInItsBindingForm)
         EXPECT_TRUE(icon.isNull());
         return;
     }
-    const QString path = QDir(QStringLiteral(PORTAL_RESOURCES_DIR)).filePath(QString::fromLatin1(GetParam().file));
+    const QString path = QDir(testsupport::resourcesFolder()).filePath(QString::fromLatin1(GetParam().file));
     ASSERT_FALSE(icon.isNull()) << path.toStdString();
     EXPECT_EQ(icon.scale(), 2.0);
     EXPECT_EQ(icon.bitmap(), pf::Image::fromFile(path, 2.0).bitmap());

@@ -2,6 +2,7 @@
 
 #include "Core/Config/MainBundle.h"
 #include "Platform/Foundation/PropertyList.h"
+#include "support/ResourceFolder.h"
 
 #include <QColor>
 #include <QDir>
@@ -55,7 +56,7 @@ public:
         for (const QString &file : plainPngs)
             ASSERT_TRUE(picture(Qt::gray, 30).save(bundle.filePath(file + ".png")));
         for (const QString &file : gifs)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PORTAL_RESOURCES_DIR "/sticker_bubble.bundle/sticker_01.gif"),
+            ASSERT_TRUE(QFile::copy(testsupport::resourcesFolder() + QStringLiteral("/sticker_bubble.bundle/sticker_01.gif"),
                                     bundle.filePath(file + ".gif")));
     }
 

@@ -12,6 +12,7 @@
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
 
 #include "RichTextTestSupport.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,7 @@ void addNotice(Screen &screen)
 
 TEST(RichTextScreenshotTest, LabelsLookLikeTheApp)
 {
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+    MainBundle::setResourceFolder(testsupport::resourcesFolder());
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     Screen screen;
     addHeader(screen);

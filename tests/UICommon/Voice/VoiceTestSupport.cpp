@@ -10,6 +10,7 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/UiTestSupport.h"
+#include "support/ResourceFolder.h"
 
 #include <QFile>
 
@@ -18,10 +19,10 @@ namespace voicetest {
 VoiceTest::VoiceTest()
     : m_previousImageFolders(pf::ImageCatalog::shared().searchFolders()), m_previousResources(MainBundle::resourceFolder())
 {
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+    MainBundle::setResourceFolder(testsupport::resourcesFolder());
     WelmClientContext::install(std::make_shared<AppContext>());
     JurvanHttpClient::setAPIHost(m_server.host());
-    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+    pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
     JurvanSDSkinManager::sharedInstance().setTheme(QString()); // the default theme's colours
     pf::AudioSession::sharedInstance().setOutputFactory([] { return std::make_unique<pf::NullAudioOutput>(); });
     m_root = new pf::View(pf::Screen::main().bounds(), &m_window);

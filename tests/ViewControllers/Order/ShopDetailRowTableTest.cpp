@@ -6,6 +6,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "support/ResourceFolder.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ class ShopDetailRowTableColourTest : public ::testing::Test
 protected:
     ShopDetailRowTableColourTest() : m_previousResources(MainBundle::resourceFolder())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     }
     ~ShopDetailRowTableColourTest() override

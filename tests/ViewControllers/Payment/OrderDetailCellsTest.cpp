@@ -21,6 +21,7 @@
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderQRCodeTableViewCell.h"
 #include "ViewControllers/Payment/QRCodeCellView.h"
+#include "support/ResourceFolder.h"
 
 #include <QJsonObject>
 
@@ -58,7 +59,7 @@ class OrderDetailCellsTest : public ::testing::Test
 protected:
     OrderDetailCellsTest() : m_folders(pf::ImageCatalog::shared().searchFolders())
     {
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     }
     ~OrderDetailCellsTest() override

@@ -14,6 +14,7 @@
 #include "UICommon/Cells/SellerOrderHeaderCellView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
+#include "support/ResourceFolder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -40,7 +41,7 @@ class ReceivedGroupOrderCellsTest : public ::testing::Test
 protected:
     ReceivedGroupOrderCellsTest() : m_folders(pf::ImageCatalog::shared().searchFolders())
     {
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        pf::ImageCatalog::shared().setSearchFolders({testsupport::resourcesFolder()});
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     }
     ~ReceivedGroupOrderCellsTest() override

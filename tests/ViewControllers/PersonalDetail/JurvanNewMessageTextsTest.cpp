@@ -13,6 +13,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
+#include "support/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ class JurvanNewMessageTextsColourTest : public ::testing::Test
 protected:
     JurvanNewMessageTextsColourTest() : m_previousResources(MainBundle::resourceFolder())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        MainBundle::setResourceFolder(testsupport::resourcesFolder());
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     }
     ~JurvanNewMessageTextsColourTest() override

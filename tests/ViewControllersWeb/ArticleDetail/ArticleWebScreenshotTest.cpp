@@ -9,6 +9,7 @@
 #include "ViewControllers/Article/ArticleDetail/ArticleTitleView.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "support/LocalServer.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@ class ArticleWebScreenshotTest : public articletest::ArticleScreenTest
 
 TEST_F(ArticleWebScreenshotTest, HtmlArticle)
 {
-    QFile css(QStringLiteral(SAMPLE_SERVER_DATA_DIR "/routes/api/css.json"));
+    QFile css(LocalServer::bundledData() + QStringLiteral("/routes/api/css.json"));
     ASSERT_TRUE(css.open(QIODevice::ReadOnly));
     const QJsonObject reply = QJsonDocument::fromJson(css.readAll()).object().value(QStringLiteral("reply")).toObject();
     pf::AtomicFile::write(JurvanSDLibrarySettings::getCssPath(), reply.value(QStringLiteral("article")).toString().toUtf8());

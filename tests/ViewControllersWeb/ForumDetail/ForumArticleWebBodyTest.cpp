@@ -10,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleActionButton.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
+#include "support/LocalServer.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ class ForumArticleWebBodyTest : public articletest::ArticleScreenTest
 protected:
     ForumArticleWebBodyTest()
     {
-        QFile css(QStringLiteral(SAMPLE_SERVER_DATA_DIR "/routes/api/css.json"));
+        QFile css(LocalServer::bundledData() + QStringLiteral("/routes/api/css.json"));
         if (css.open(QIODevice::ReadOnly)) {
             const QJsonObject reply = QJsonDocument::fromJson(css.readAll()).object().value(QStringLiteral("reply")).toObject();
             pf::AtomicFile::write(JurvanSDLibrarySettings::getCssPath(),

@@ -10,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
+#include "support/LocalServer.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -25,7 +26,7 @@ class ForumArticleWebPageTest : public articletest::ArticleScreenTest
 
 TEST_F(ForumArticleWebPageTest, AnHtmlPostHeadsThePageAtItsFittedHeight)
 {
-    QFile css(QStringLiteral(SAMPLE_SERVER_DATA_DIR "/routes/api/css.json"));
+    QFile css(LocalServer::bundledData() + QStringLiteral("/routes/api/css.json"));
     ASSERT_TRUE(css.open(QIODevice::ReadOnly));
     const QJsonObject reply = QJsonDocument::fromJson(css.readAll()).object().value(QStringLiteral("reply")).toObject();
     pf::AtomicFile::write(JurvanSDLibrarySettings::getCssPath(), reply.value(QStringLiteral("article")).toString().toUtf8());
