@@ -104,7 +104,8 @@ TEST_F(PersonalCentreSampleDataTest, CountsScoresAndSignInDependOnTheAccount)
     const QJsonObject fresh = object("/api/user/score", "qixing");
     EXPECT_EQ(fresh.value("level").toInt(), 1);
     EXPECT_EQ(fresh.value("score").toInt(-1), 0);
-    EXPECT_EQ(object("/api/app/counts?user=1&contrib=1", "qixing")["user"]["level"].toString(), QStringLiteral("1"));
+    EXPECT_EQ(object("/api/app/counts?user=1&contrib=1", "qixing").value("user").toObject().value("level").toString(),
+              QStringLiteral("1"));
     const QJsonObject signedOut = object("/api/app/counts?user=1&contrib=1", "");
     EXPECT_EQ(signedOut["user"]["orders"].toInt(-1), 0);
     EXPECT_EQ(signedOut["count"]["101"].toInt(), 18);
