@@ -26,6 +26,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedContentControllers.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
@@ -166,10 +167,20 @@ void FeedsViewController::observeCardNotifications()
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, kSelectArticleNotification);
     center.removeObserver(this, kMoviePlayNotification);
-    center.addObserver(this, kSelectArticleNotification,
-                       [this](const pf::Notification &notification) { feedsMangerDidSelectArticle(notification); });
-    center.addObserver(this, kMoviePlayNotification,
-                       [this](const pf::Notification &notification) { feedsManagerDidClickMoviePlay(notification); });
+    center.addObserver(this, kSelectArticleNotification, [this](const pf::Notification &notification) {
+        if (isAboutOwnCards(notification))
+            feedsMangerDidSelectArticle(notification);
+    });
+    center.addObserver(this, kMoviePlayNotification, [this](const pf::Notification &notification) {
+        if (isAboutOwnCards(notification))
+            feedsManagerDidClickMoviePlay(notification);
+    });
+}
+
+bool FeedsViewController::isAboutOwnCards(const pf::Notification &notification) const
+{
+    const auto *cards = qobject_cast<CardFlowViewController *>(m_contentController.data());
+    return cards && JVSDFeedsManager::isSenderOf(notification, cards->feedsManager());
 }
 
 // Content controller.

@@ -174,7 +174,9 @@ private:
 
     void fillNavigationBar();
     void updateContributeButton();
+    // The card taps of every feed screen reach all of them: each screen acts on its own only.
     void observeCardNotifications();
+    bool isAboutOwnCards(const pf::Notification &notification) const;
     void feedsMangerDidSelectArticle(const pf::Notification &notification);
     void feedsManagerDidClickMoviePlay(const pf::Notification &notification);
     void showToast(const QString &text);

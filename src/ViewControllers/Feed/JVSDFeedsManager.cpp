@@ -305,7 +305,13 @@ void JVSDFeedsManager::selectCard(JVSDFeedView *page, const Page &indexes, quint
     auto *cardView = qobject_cast<JVSDFeedCellView *>(cards.value(qsizetype(card)));
     const bool onPicture = cardView && cardView->titleImageView()->frame().contains(point);
     const QString name = hasVideo(*article) && onPicture ? DidClickMoviePlayNotification : DidSelectArticleNotification;
-    pf::NotificationCenter::defaultCenter().post(name, QVariant::fromValue(pf::CodingPtr(article)));
+    pf::NotificationCenter::defaultCenter().post(name, QVariant::fromValue(pf::CodingPtr(article)),
+                                                 {{SenderKey, QVariant::fromValue(static_cast<QObject *>(this))}});
+}
+
+bool JVSDFeedsManager::isSenderOf(const pf::Notification &notification, const JVSDFeedsManager *manager)
+{
+    return manager && notification.userInfo().value(SenderKey).value<QObject *>() == manager;
 }
 
 // Reuse.

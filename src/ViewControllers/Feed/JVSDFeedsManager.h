@@ -16,6 +16,7 @@ class JVSDFeedView;
 class JurvanArticle;
 
 namespace pf {
+class Notification;
 class View;
 } // namespace pf
 
@@ -35,6 +36,11 @@ public:
 
     static inline const QString DidSelectArticleNotification = QStringLiteral("JVSDFeedsManagerDidSelectFormArticleNotification");
     static inline const QString DidClickMoviePlayNotification = QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification");
+    // The user-info key of both: the manager whose card was tapped.
+    static inline const QString SenderKey = QStringLiteral("feedsManager");
+    // Whether the manager posted the notification. Every feed screen alive hears every card
+    // tap; only the one whose cards were tapped acts on it.
+    static bool isSenderOf(const pf::Notification &notification, const JVSDFeedsManager *manager);
 
     explicit JVSDFeedsManager(QObject *parent = nullptr);
     ~JVSDFeedsManager() override;

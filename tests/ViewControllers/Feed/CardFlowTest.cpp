@@ -230,9 +230,13 @@ TEST_F(CardFlowTest, ATapOpensOrPlays)
 {
     QStringList posted;
     QObject owner;
-    for (const QString &name : {JVSDFeedsManager::DidSelectArticleNotification, JVSDFeedsManager::DidClickMoviePlayNotification})
-        pf::NotificationCenter::defaultCenter().addObserver(&owner, name, [&posted, name](const pf::Notification &) { posted.append(name); });
     JVSDFeedsManager manager;
+    for (const QString &name : {JVSDFeedsManager::DidSelectArticleNotification, JVSDFeedsManager::DidClickMoviePlayNotification}) {
+        pf::NotificationCenter::defaultCenter().addObserver(&owner, name, [&posted, &manager, name](const pf::Notification &posting) {
+            if (JVSDFeedsManager::isSenderOf(posting, &manager))
+                posted.append(name);
+        });
+    }
     manager.reloadDataWithSource(articles({Video, WidePicture}));
     for (quint64 index : {0u, 1u}) {
         auto *page = qobject_cast<JVSDFeedView *>(manager.loadFeedViewAtIndex(index, nullptr));

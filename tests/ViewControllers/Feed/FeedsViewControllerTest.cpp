@@ -14,7 +14,10 @@
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/JVFeedsSlideView.h"
+#include "ViewControllers/Feed/JVSDFeedsManager.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
@@ -31,17 +34,38 @@ using namespace feedtest;
 class FeedsViewControllerTest : public FeedScreenTest
 {
 protected:
-    FeedsViewController *showColumn(const QString &clipId, int sourceType = FeedsViewController::ColumnFeed)
+    FeedsViewController *showColumn(const QString &clipId, int sourceType = FeedsViewController::ColumnFeed,
+                                    int layout = FeedsViewController::ImageFlowLayout)
+    {
+        FeedsViewController *feeds = makeColumn(clipId, sourceType, layout);
+        showRoot(new JurvanNavigationController(container));
+        uitest::settle();
+        return feeds;
+    }
+    // The column's screen in its bar container (`container`), not yet shown.
+    FeedsViewController *makeColumn(const QString &clipId, int sourceType, int layout)
     {
         auto *feeds = new FeedsViewController;
         feeds->setClip(column(clipId));
         feeds->setSourceType(sourceType);
-        feeds->setLayoutType(FeedsViewController::ImageFlowLayout);
+        feeds->setLayoutType(layout);
         container = new JVNavigationBarViewController(feeds);
         feeds->setNavigationBar(container->navigationBar());
-        showRoot(new JurvanNavigationController(container));
-        uitest::settle();
         return feeds;
+    }
+    static CardFlowViewController *cardsOf(FeedsViewController *feeds)
+    {
+        return qobject_cast<CardFlowViewController *>(feeds->contentController()->contentViewController());
+    }
+    // Posted as the screen's card flow posts a tap on a card.
+    static void postFromCards(FeedsViewController *feeds, const QString &name, const QVariant &article = {})
+    {
+        pf::NotificationCenter::defaultCenter().post(
+            name, article, {{JVSDFeedsManager::SenderKey, QVariant::fromValue(static_cast<QObject *>(cardsOf(feeds)->feedsManager()))}});
+    }
+    static bool showsCards(CardFlowViewController *cards)
+    {
+        return cards->feedsManager()->numberOfPage() > 0 && cards->feedsManager()->pageAt(0).has_value();
     }
     static pf::Label *titleLabel(FeedsViewController *feeds)
     {
@@ -185,32 +209,34 @@ TEST_F(FeedsViewControllerTest, AnEditorDeletesAnArticleOnTheServer)
     EXPECT_EQ(toastText(), QStringLiteral("帖子不存在或无权删除")) << "the server's message when it refuses";
 }
 
+// A card tap without an article is bad data; one from another screen's cards is not this screen's.
 TEST_F(FeedsViewControllerTest, ANotificationWithoutAnArticleIsBadData)
 {
-    FeedsViewController *feeds = showColumn(QStringLiteral("103"));
-    Q_UNUSED(feeds);
-    pf::NotificationCenter::defaultCenter().post(QStringLiteral("JVSDFeedsManagerDidSelectFormArticleNotification"));
-    EXPECT_EQ(toastText(), QStringLiteral("数据异常"));
-    JVSDUtilitiesToast::removeToastFromParentView();
-    pf::NotificationCenter::defaultCenter().post(QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification"));
-    EXPECT_EQ(toastText(), QStringLiteral("数据异常"));
+    FeedsViewController *feeds = showColumn(QStringLiteral("101"), FeedsViewController::ColumnFeed, FeedsViewController::CardFlowLayout);
+    for (const QString &name : {QStringLiteral("JVSDFeedsManagerDidSelectFormArticleNotification"),
+                                QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification")}) {
+        SCOPED_TRACE(name.toStdString());
+        pf::NotificationCenter::defaultCenter().post(name);
+        EXPECT_EQ(toastText(), QString()) << "from no card flow";
+        postFromCards(feeds, name);
+        EXPECT_EQ(toastText(), QStringLiteral("数据异常"));
+        JVSDUtilitiesToast::removeToastFromParentView();
+    }
 }
 
 // A video that cannot be played shows a message; an article without a video opens nothing.
 TEST_F(FeedsViewControllerTest, AnUnplayableVideoShowsAMessage)
 {
-    FeedsViewController *feeds = showColumn(QStringLiteral("103"));
+    FeedsViewController *feeds = showColumn(QStringLiteral("101"), FeedsViewController::ColumnFeed, FeedsViewController::CardFlowLayout);
     const auto silent = article(QJsonObject{{"id", 1}, {"title", "无视频"}});
-    pf::NotificationCenter::defaultCenter().post(QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification"),
-                                                 QVariant::fromValue(pf::CodingPtr(silent)));
+    postFromCards(feeds, QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification"), QVariant::fromValue(pf::CodingPtr(silent)));
     uitest::settle();
     EXPECT_FALSE(window().findChild<pf::MoviePlayerViewController *>());
 
     const auto video = article(QJsonObject{
         {"id", 2}, {"videos", QJsonArray{QJsonObject{{"image", "portal.640.360.0.402"},
                                                      {"mp4", server.baseUrl() + QStringLiteral("/video/missing.mp4")}}}}});
-    pf::NotificationCenter::defaultCenter().post(QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification"),
-                                                 QVariant::fromValue(pf::CodingPtr(video)));
+    postFromCards(feeds, QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification"), QVariant::fromValue(pf::CodingPtr(video)));
     pf::MoviePlayerViewController *player = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         player = feeds->navigationController() ? qobject_cast<pf::MoviePlayerViewController *>(
@@ -219,6 +245,48 @@ TEST_F(FeedsViewControllerTest, AnUnplayableVideoShowsAMessage)
         return player != nullptr;
     }));
     ASSERT_TRUE(waitUntil([&] { return player->showsUnplayableMessage(); }, 8000));
+}
+
+// Late in a session several card feeds are alive (here the 新闻 column opened again over itself);
+// a tap on a card, after many reloads and many cards reused, opens one article screen, which
+// tells the server once that the article was viewed.
+TEST_F(FeedsViewControllerTest, ATapOnACardOpensItsArticleOnceWhateverOtherCardFeedsLive)
+{
+    constexpr int reloads = 12;
+    makeColumn(QStringLiteral("101"), FeedsViewController::ColumnFeed, FeedsViewController::CardFlowLayout);
+    auto *stack = new JurvanNavigationController(container);
+    showRoot(stack);
+    uitest::settle();
+    FeedsViewController *feeds = makeColumn(QStringLiteral("101"), FeedsViewController::ColumnFeed, FeedsViewController::CardFlowLayout);
+    stack->pushViewController(container, false);
+    uitest::settle();
+    CardFlowViewController *cards = cardsOf(feeds);
+    ASSERT_TRUE(cards);
+    ASSERT_TRUE(waitUntil([cards] { return showsCards(cards); }));
+    for (int reload = 0; reload < reloads; ++reload) {
+        const int asked = requestsTo(QStringLiteral("/api/clip/items"));
+        feeds->refreshData();
+        ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/api/clip/items")) > asked && showsCards(cards); }));
+        // Through the pages and back: the cards go idle and are taken again.
+        for (qint64 index : {qint64(1), cards->feedsContainer()->numberOfItems() - 1, qint64(0)}) {
+            cards->feedsContainer()->scrollToItemAtIndex(index, false);
+            uitest::settle();
+        }
+    }
+    ASSERT_EQ(requestsTo(QStringLiteral("/api/article/view")), 0);
+    const qsizetype screensBefore = stack->viewControllers().size();
+
+    pf::View *page = cards->feedsContainer()->currentItemView();
+    ASSERT_TRUE(page);
+    uitest::Finger(window()).tap(page->convertPointTo(page->bounds().center(), nullptr));
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/api/article/view")) > 0 && !stack->isTransitioning(); }));
+    uitest::settle();
+    EXPECT_EQ(stack->viewControllers().size() - screensBefore, 1) << "screens pushed";
+    EXPECT_EQ(requestsTo(QStringLiteral("/api/article/view")), 1) << "article/view requests";
+    stack->popViewController(false);
+    uitest::settle();
+    EXPECT_EQ(stack->topViewController(), static_cast<pf::ViewController *>(container.data())) << "one back returns to the feed";
 }
 
 // Containers publish their swipe-back pan and give it back to the holder before them.
