@@ -21,7 +21,7 @@ TEST_F(ActionRunnerTest, SignInGivesATokenAndTheUser)
     EXPECT_EQ(reply.value("token").toString().size(), 32);
     EXPECT_EQ(reply.value("user").toObject().value("userId").toInt(), 2001);
     EXPECT_EQ(reply.value("user").toObject().value("token"), reply.value("token"));
-    EXPECT_EQ(reply.value("columns").toArray().size(), 24);
+    EXPECT_EQ(reply.value("columns").toArray().size(), 25);
 }
 
 TEST_F(ActionRunnerTest, SignInRefusalsCarryTheirAuthCodes)

@@ -183,4 +183,28 @@ TEST_F(CouponSampleDataTest, AOnePerPersonCouponGivesEachUserOneNumber)
         << "another user still gets his";
 }
 
+// A coupon a merchant makes in the app is claimed like the sample ones: the number and its QR
+// text are there, and the merchant's check finds the number.
+TEST_F(CouponSampleDataTest, AClaimOfACouponMadeInTheAppHasANumberAndAQrText)
+{
+    const httplib::Headers merchant{{"token", client.signIn("aming")}};
+    const QJsonObject made = client.postForm("/api/coupon/add",
+                                             {{"itemId", "6006"}, {"title", "新茶试饮券"}, {"total", "10"},
+                                              {"from", "2024-06-01"}, {"to", "2035-12-31"}},
+                                             merchant).object();
+    ASSERT_EQ(made["code"].toInt(-1), 0);
+    const std::string couponId = made["id"].toVariant().toString().toStdString();
+
+    const httplib::Headers buyer{{"token", client.signIn("xiaoyu")}};
+    const QJsonObject number =
+        client.postForm("/api/coupon/get", {{"couponId", couponId}, {"sec", "device"}}, buyer).object();
+    ASSERT_EQ(number["code"].toInt(-1), 0);
+    const QString num = number["num"].toString();
+    EXPECT_FALSE(num.isEmpty());
+    EXPECT_FALSE(number["qr"].toString().isEmpty());
+    const QJsonObject checked = client.get("/api/coupon/inst?num=" + num.toStdString(), merchant).object();
+    EXPECT_EQ(checked["code"].toInt(-1), 0);
+    EXPECT_EQ(checked["title"].toString(), QStringLiteral("新茶试饮券"));
+}
+
 } // namespace

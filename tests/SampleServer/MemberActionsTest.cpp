@@ -2,6 +2,7 @@
 #include "support/LocalServer.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,33 @@ TEST_F(MemberActionsTest, ANewMemberIsSignedInAndCanSignInWithThePhone)
     EXPECT_EQ(client.get("/api/user/me", {{"token", token}}).object().value("name").toString(), "河边人");
     EXPECT_EQ(client.signIn("13911112222", "river-7").size(), 32u);
     EXPECT_TRUE(client.signIn("13911112222", "yunxi123").empty());
+}
+
+// The shop reply a confirmation opens with carries the buyer's contact: the phone he registered
+// before any order, then that of his newest order, at that shop or, before his first there, at
+// any other.
+TEST_F(MemberActionsTest, TheOrderConfirmationsShopReplyCarriesTheNewMembersContact)
+{
+    const QJsonObject created = client.postForm("/api/member/create",
+        {{"phone", "13911112222"}, {"password", "river-7"}, {"code", "123456"}}).object();
+    ASSERT_EQ(created.value("code").toInt(-1), 0);
+    const httplib::Headers signedIn{{"token", created.value("token").toString().toStdString()}};
+    const auto contactAt = [&](const std::string &shopId) {
+        const QString text = client.get("/api/order/item?itemId=" + shopId, signedIn).object().value("data").toString();
+        return QJsonDocument::fromJson(text.toUtf8()).object();
+    };
+    EXPECT_EQ(contactAt("6003").value("tel").toString(), QStringLiteral("13911112222"));
+
+    const QJsonObject placed = client.postForm("/api/order/place",
+        {{"itemId", "6003"}, {"data", R"({"tel":"13911112222","addr":"城西河边路8号","toHome":"1"})"},
+         {"pids", "8005"}, {"amounts", "1"}, {"sec", "sample"}}, signedIn).object();
+    ASSERT_EQ(placed.value("code").toInt(-1), 0);
+    for (const std::string shopId : {"6003", "6002"}) {
+        const QJsonObject contact = contactAt(shopId);
+        EXPECT_EQ(contact.value("tel").toString(), QStringLiteral("13911112222")) << shopId;
+        EXPECT_EQ(contact.value("addr").toString(), QStringLiteral("城西河边路8号")) << shopId;
+    }
+    EXPECT_TRUE(client.get("/api/order/item?itemId=6002").object().value("data").isUndefined()) << "signed out";
 }
 
 TEST_F(MemberActionsTest, RegistrationRefusalsCarryTheMemberCodes)

@@ -66,6 +66,9 @@ TEST_F(PaymentSampleData, AnOnlineOrderWaitsUntilTheCashierPaysIt)
             form.emplace("pay", "1");
         return client.postForm("/api/order/place", form, {{"token", token}}).object();
     };
+    const auto joined = [this] {
+        return get("/api/product/info?productId=8006&type=2&shop=1").toObject().value("groupSellAmount").toInt();
+    };
     EXPECT_EQ(place(false).value("status").toInt(), 0);
     const QJsonObject placed = place(true);
     ASSERT_EQ(placed.value("status").toInt(), 2);
@@ -77,6 +80,7 @@ TEST_F(PaymentSampleData, AnOnlineOrderWaitsUntilTheCashierPaysIt)
 
     EXPECT_EQ(payAtCashier("6001").value("resultStatus").toString(), QStringLiteral("6001"));
     EXPECT_EQ(order(orderId.c_str()).value("status").toInt(), 2);
+    EXPECT_EQ(joined(), 23) << "the group buy counts paid buyers only";
     EXPECT_EQ(verdict(orderId.c_str()).value("code").toInt(99), 0) << "nothing paid yet";
 
     EXPECT_FALSE(payAtCashier("9000").value("result").toString().isEmpty());
@@ -85,6 +89,7 @@ TEST_F(PaymentSampleData, AnOnlineOrderWaitsUntilTheCashierPaysIt)
     EXPECT_EQ(paid.value("pay").toObject().value("result").toInt(), 1);
     EXPECT_EQ(paid.value("pay").toObject().value("payMethod").toInt(), 101);
     EXPECT_EQ(verdict(orderId.c_str()).value("code").toInt(99), 1);
+    EXPECT_EQ(joined(), 24) << "the paid buyer has joined the group buy";
 }
 
 TEST_F(PaymentSampleData, TheGroupOrderFormsFromItsSecondStatusPollCountedPerOrder)

@@ -41,11 +41,19 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
-    EXPECT_EQ(collection("columns").size(), 24);
+    EXPECT_EQ(collection("columns").size(), 25);
     EXPECT_EQ(collection("articles").size(), 99);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);
     EXPECT_GE(collection("posts").size(), 15);
+}
+
+// A merchant's product list shows each product's stock as the editor takes it (at most 9,999,
+// none below 0: a sold-out product has 0).
+TEST(SamplePortalData, NoProductHasANegativeStock)
+{
+    for (const QJsonValue &product : collection(QStringLiteral("products")))
+        EXPECT_GE(product["stock"].toInt(), 0) << product["id"].toInt() << " " << product["name"].toString().toStdString();
 }
 
 // A tab shows its column's icon: the picture must name that column, not another one.

@@ -11,6 +11,8 @@
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 
+#include <algorithm>
+
 namespace {
 
 using FrameScreenshotTest = frametest::ScreenshotTest;
@@ -119,6 +121,18 @@ TEST_F(FrameScreenshotTest, MoreTabInTheDefaultTabBar)
     EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("我的"), QStringLiteral("我要投稿"), QStringLiteral("视频看点"),
                                                   QStringLiteral("二手市场"), QStringLiteral("搜索")}));
     EXPECT_EQ(uitest::visibleTexts(tabs->tabBar()), QStringList({QStringLiteral("新闻"), QStringLiteral("更多")}));
+    // The shop street has its row, and stays the column new shops are offered.
+    const auto &moreColumns = JurvanAppStatus::sharedInstance().userTabMoreColumns;
+    const auto street = std::find_if(moreColumns.cbegin(), moreColumns.cend(),
+                                     [](const auto &column) { return column->name == QStringLiteral("商业街"); });
+    ASSERT_NE(street, moreColumns.cend());
+    more->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, int(street - moreColumns.cbegin())),
+                                              pf::TableView::ScrollPosition::Middle, false);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("商业街")}));
+    const auto shopColumns = JurvanAppStatus::sharedInstance().contribFormColumns();
+    ASSERT_EQ(shopColumns.size(), 1);
+    EXPECT_EQ(shopColumns.first()->clipId, QStringLiteral("120"));
     more->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 0), pf::TableView::ScrollPosition::Bottom, false);
     EXPECT_TRUE(uitest::waitForRest(&window()));
     EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("所在地")}));

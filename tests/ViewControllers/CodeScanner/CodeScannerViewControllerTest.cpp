@@ -141,8 +141,9 @@ TEST_F(CodeScannerScreenTest, AScannedNumberIsUsedOnceConfirmedAndTheSuccessRepl
     shoot(QStringLiteral("scanner-success"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("88000102"), QStringLiteral("验证成功"), QStringLiteral("返回")}));
 
-    success->returnRow()->actionBlock()(success->returnRow());
-    ASSERT_TRUE(waitUntil([&] { return top() == scanner; }));
+    JurvanActionCellView *returnRow = success->returnRow();
+    uitest::Finger(window()).tap(returnRow->convertPointTo(returnRow->bounds().center(), nullptr));
+    ASSERT_TRUE(waitUntil([&] { return top() == scanner; })) << "the row answers a finger, not only a call";
     EXPECT_TRUE(waitUntil([&] { return scanner->captureView()->isRunning(); })) << "the camera runs again";
 }
 

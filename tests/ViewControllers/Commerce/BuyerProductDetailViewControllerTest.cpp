@@ -1,5 +1,6 @@
 #include "ViewControllers/Commerce/BuyerProductPageTestSupport.h"
 
+#include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -22,6 +23,7 @@
 #include "ViewControllers/Shared/ProductParts/CommercialCellView.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
@@ -224,6 +226,33 @@ TEST_F(BuyerProductPageTest, ThePanelShowsWhatItCountsAndOpensTheReviewsAndTheMe
     auto *messages = qobject_cast<BuyerProductCommentsViewController *>(stack->topViewController());
     ASSERT_TRUE(messages);
     EXPECT_EQ(messages->productId(), QStringLiteral("8002"));
+}
+
+// A page opened with a product of the shop's list fetches no product: the panel shows the
+// reviews and messages that record carries, under the tabs that count them all.
+TEST_F(BuyerProductPageTest, APageOpenedFromTheShopsListShowsTheMessagesItsProductCarries)
+{
+    std::shared_ptr<JurvanProduct> listed;
+    JurvanSDLibraryProductLists::getProductListOfShop(
+        QStringLiteral("6001"), false, QString(), 20, [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+            for (const QJsonValue &item : reply[QStringLiteral("items")].toArray())
+                if (item[QStringLiteral("id")].toInt() == 8001)
+                    listed = JurvanProduct::productWithDictionary(item);
+        });
+    ASSERT_TRUE(waitUntil([&] { return listed != nullptr; }));
+    stack = new JurvanNavigationController(new pf::ViewController);
+    showRoot(stack);
+    auto *page = new BuyerProductDetailViewController;
+    page->initWithProduct(listed);
+    stack->pushViewController(page, false);
+    ASSERT_TRUE(shown(page));
+    ProductReviewsCommentsView *panel = page->reviewsCommentsCellView();
+    EXPECT_EQ(tabTitles(panel), (QStringList{"买家评价", "买家留言（45）"}));
+    selectTab(panel, 1);
+    EXPECT_TRUE(waitUntil([&] { uitest::settle(); return panel->noncommentsActionLabel()->isHidden(); }));
+    EXPECT_EQ(panel->listView()->tableView()->numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(panel, {QStringLiteral("请问发顺丰吗？")}));
+    EXPECT_TRUE(requestsTo("product/info").isEmpty());
 }
 
 // A message posted on the messages screen counts on the product page on the way back.

@@ -1,5 +1,6 @@
 #include "ViewControllers/Payment/FormConfirmTestSupport.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/OrderPlacementVerdict.h"
 #include "Platform/Foundation/Timer.h"
@@ -378,7 +379,7 @@ TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenRe
         EXPECT_TRUE(placed.isEmpty());
         EXPECT_FALSE(payment);
     }
-    signIn(QStringLiteral("chake")); // no order with this shop: no phone to prefill
+    signIn(QStringLiteral("xiaobian")); // no order anywhere and no phone of his own: nothing to prefill
     auto *screen = openNoodleShop();
     ASSERT_TRUE(loaded(screen));
     const qsizetype before = placeRequests().size();
@@ -502,6 +503,24 @@ TEST_F(FormConfirmTest, TheConfirmBarRidesOnTheKeyboardAndReturnOrATapOutsideEnd
         EXPECT_EQ(screen->bottomBar()->frame(), resting) << "back on the bottom edge";
         EXPECT_EQ(screen->memo(), byReturn ? QStringLiteral("mild") : QStringLiteral("mildmild")) << "no new line";
     }
+}
+
+// A new member's phone, proven by its code at registration, is the number of his first order: he
+// is not asked to prove it again.
+TEST_F(FormConfirmTest, APhoneRegisteredWithItsCodeIsTheFirstOrdersNumber)
+{
+    bool registered = false;
+    JurvanSDLibraryMembers::executeCreateMemberWithPhoneNumber(QStringLiteral("13911112222"), QStringLiteral("yunxi123"),
+                                                               QStringLiteral("123456"), QString(), QString(),
+                                                               [&](const QVariantMap &) { registered = true; });
+    ASSERT_TRUE(waitUntil([&] { return registered; }));
+    signIn(QStringLiteral("13911112222"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    EXPECT_EQ(screen->phone(), QStringLiteral("13911112222"));
+    EXPECT_EQ(screen->phoneStatus(), QStringLiteral("修改手机"));
+    EXPECT_EQ(screen->rows().phoneRow->cellClass(), QStringLiteral("FormConfirmVerifyTableViewCell"));
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(screen->view(), {"13911112222", "修改手机"}));
 }
 
 } // namespace

@@ -230,17 +230,17 @@ TEST(PlacedOrderSearch, FindsTheNewestOrderOfTheShopWithTheSameProductsMadeSince
 TEST(PhoneCodeCheck, ACodeProvesOnlyThePhoneItWasSentTo)
 {
     PhoneCodeCheck check;
-    EXPECT_FALSE(check.accepts("135790")) << "nothing sent yet";
-    check.codeWasSent("13800002001", PhoneCodeCheck::digestOfCode("135790"));
-    EXPECT_EQ(PhoneCodeCheck::digestOfCode("135790"), QStringLiteral("15f595b4bdf14c5a02853ccc044f0cac"));
-    EXPECT_TRUE(check.accepts("135790"));
-    EXPECT_FALSE(check.accepts(" 135790")) << "the digest covers the text as typed";
+    EXPECT_FALSE(check.accepts("123456")) << "nothing sent yet";
+    check.codeWasSent("13800002001", PhoneCodeCheck::digestOfCode("123456"));
+    EXPECT_EQ(PhoneCodeCheck::digestOfCode("123456"), QStringLiteral("ea48576f30be1669971699c09ad05c94"));
+    EXPECT_TRUE(check.accepts("123456"));
+    EXPECT_FALSE(check.accepts(" 123456")) << "the digest covers the text as typed";
     EXPECT_FALSE(check.accepts("135791"));
 
     check.phoneDidChange("13800002001");
-    EXPECT_TRUE(check.accepts("135790")) << "the same phone keeps its code";
+    EXPECT_TRUE(check.accepts("123456")) << "the same phone keeps its code";
     check.phoneDidChange("13900000000");
-    EXPECT_FALSE(check.accepts("135790"));
+    EXPECT_FALSE(check.accepts("123456"));
     EXPECT_TRUE(check.sentPhone().isEmpty());
 }
 

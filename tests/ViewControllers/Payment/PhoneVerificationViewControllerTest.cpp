@@ -81,7 +81,7 @@ TEST_F(PhoneVerificationTest, TheCodeIsCheckedOnTheDeviceAndProvesThePhoneItWasS
     open(QStringLiteral("13800002001"), true);
     EXPECT_EQ(screen->title(), QStringLiteral("验证手机号"));
     EXPECT_TRUE(phoneCell()->textField()->isFirstResponder()) << "an editable phone takes the keyboard";
-    EXPECT_FALSE(type(codeCell()->textField(), "135790")) << "no code field before a code was sent";
+    EXPECT_FALSE(type(codeCell()->textField(), "123456")) << "no code field before a code was sent";
 
     ASSERT_TRUE(requestCode(1));
     EXPECT_EQ(codeRequests().first().param("phone"), QStringLiteral("13800002001"));
@@ -90,10 +90,10 @@ TEST_F(PhoneVerificationTest, TheCodeIsCheckedOnTheDeviceAndProvesThePhoneItWasS
     EXPECT_EQ(codeCell()->button()->currentTitle(), JurvanCodeCheckerButton::countingTitle(295));
     EXPECT_TRUE(uitest::showsTexts(screen->view(), {"已发送验证码到绑定的手机号上", "为保证账户安全，请先验证手机号"}));
 
-    ASSERT_TRUE(type(codeCell()->textField(), " 135790"));
+    ASSERT_TRUE(type(codeCell()->textField(), " 123456"));
     screen->confirm();
     EXPECT_EQ(toastText(), QStringLiteral("验证失败")) << "the digest covers the code as typed";
-    ASSERT_TRUE(type(codeCell()->textField(), "135790"));
+    ASSERT_TRUE(type(codeCell()->textField(), "123456"));
     screen->confirm();
     screen->confirm();
     EXPECT_EQ(verified, (QStringList{"13800002001", "13800002001"}));
@@ -110,10 +110,10 @@ TEST_F(PhoneVerificationTest, TheCodeIsCheckedOnTheDeviceAndProvesThePhoneItWasS
     pf::Timer::advance(300s);
     ASSERT_TRUE(requestCode(2));
     ASSERT_TRUE(waitUntil([this] { return screen->codeEditable(); }));
-    ASSERT_TRUE(type(codeCell()->textField(), "135790"));
+    ASSERT_TRUE(type(codeCell()->textField(), "654321"));
     screen->confirm();
     EXPECT_EQ(toastText(), QStringLiteral("验证失败"));
-    ASSERT_TRUE(type(codeCell()->textField(), "246810"));
+    ASSERT_TRUE(type(codeCell()->textField(), "123456"));
     screen->confirm();
     EXPECT_EQ(verified, QStringList{"13800002002"});
 }
@@ -149,7 +149,7 @@ TEST_F(PhoneVerificationTest, AFixedPhoneShowsMaskedCannotBeEditedAndIsSentWhole
     ASSERT_TRUE(requestCode(1));
     EXPECT_EQ(codeRequests().first().param("phone"), QStringLiteral("13800002001"));
     ASSERT_TRUE(waitUntil([this] { return screen->codeEditable(); }));
-    ASSERT_TRUE(type(codeCell()->textField(), "135790"));
+    ASSERT_TRUE(type(codeCell()->textField(), "123456"));
     screen->confirm();
     EXPECT_EQ(verified, QStringList{"138-0000-2001"});
 }

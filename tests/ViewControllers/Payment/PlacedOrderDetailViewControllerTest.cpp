@@ -1,5 +1,8 @@
 #include "ViewControllers/Payment/PlacedOrderDetailViewController.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
+
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
 #include "Core/Application/JurvanAppDelegateBridges.h"
@@ -213,6 +216,45 @@ TEST_F(PlacedOrderDetailViewControllerTest, AnOrderPaidAtTheCashierReadsPaidOnli
     EXPECT_EQ(page->order()->status, 3);
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("已在线支付"), QStringLiteral("支付方式"),
                                                                    QStringLiteral("在线支付：支付宝")}));
+}
+
+TEST_F(PlacedOrderDetailViewControllerTest, OnceTheSellerConfirmsTheBuyerConfirmsReceiptOrCompletion)
+{
+    const struct
+    {
+        const char *orderId;
+        const char *sellerName;
+        QStringList bar;
+        QString question;
+        qint32 finished;
+        QStringList after;
+    } cases[] = {
+        // Paid online and delivered by the shop, confirmed by its owner after the payment.
+        {"5103", "xiaoyu", {"申请退款", "确认收货"}, QStringLiteral("确认后将无法再退款，是否确认收货？"), 14, {"评价订单"}},
+        // Cash on delivery, confirmed by the shop before it came.
+        {"5102", nullptr, {"申请退单", "确认完成"}, QStringLiteral("是否确认完成这笔订单？"), 11, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orderId);
+        if (c.sellerName) {
+            signIn(QString::fromLatin1(c.sellerName));
+            bool confirmed = false;
+            JurvanSDLibraryOrders::confirmOrderWithOrderId(QString::fromLatin1(c.orderId),
+                                                     [&](const ReplyVerdict &verdict) { confirmed = verdict.accepted(); });
+            ASSERT_TRUE(waitUntil([&] { return confirmed; }));
+            signIn(QStringLiteral("aming"));
+        }
+        PlacedOrderDetailViewController *page = openById(QString::fromLatin1(c.orderId));
+        EXPECT_EQ(page->order()->statusMessage, QStringLiteral("卖家已确认"));
+        EXPECT_EQ(barTitles(page), c.bar);
+        tapBar(page, c.bar.last());
+        ASSERT_TRUE(waitUntil([this] { uitest::settle(); return window().findChild<pf::AlertView *>() != nullptr; }));
+        EXPECT_EQ(window().findChild<pf::AlertView *>()->message(), c.question);
+        answerAlert(QStringLiteral("确认"));
+        ASSERT_TRUE(waitUntil([&] { uitest::settle(); return page->order()->status == c.finished && !page->isProcessing(); }));
+        EXPECT_EQ(countTo(QStringLiteral("/api/order/finish")), &c == cases ? 1 : 2);
+        EXPECT_EQ(barTitles(page), c.after);
+    }
 }
 
 TEST_F(PlacedOrderDetailViewControllerTest, AGroupOrderTurnsFormedWhilePolledAndTheVoucherBrightensTheNextAppearance)

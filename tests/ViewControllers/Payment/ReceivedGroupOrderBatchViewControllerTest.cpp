@@ -135,7 +135,7 @@ TEST_F(ReceivedGroupOrderBatchViewControllerTest, ASubOrderProcessedInItsDetailB
     ASSERT_TRUE(waitUntil([this, page] { return stack->topViewController() == page; })) << "one screen: the batch";
     ASSERT_TRUE(waitUntil([this, pagesBefore] { return requestsTo("/api/order/groupOrders").size() == pagesBefore + 1; }));
     ASSERT_TRUE(pageLoaded(page, 10));
-    EXPECT_EQ(page->subOrders().at(1)->status, 10) << "the confirmed sub-order, fetched again";
+    EXPECT_EQ(page->subOrders().at(1)->status, 1) << "the confirmed sub-order, fetched again";
 }
 
 } // namespace

@@ -107,12 +107,13 @@ TEST_F(ReceivedOrderDetailViewControllerTest, EachActionAsksWhereMoneyIsInvolved
         const char *path;
         QString toast;
         qint32 status; // of the order fetched again
+        QStringList left; // what the seller may do then
     };
     const QList<Case> cases{
-        {"9001", "确认订单", QString(), "/api/order/confirm", Detail::ConfirmedText, 10},
-        {"9002", "退款给用户", Detail::RefundQuestion, "/api/order/cancel", Detail::RefundedText, -1},
-        {"9003", "拒绝退款", Detail::RefuseQuestion, "/api/refund/deny", Detail::RefusedText, 22},
-        {"9009", "退款", Detail::RefundQuestion, "/api/refund/confirm", Detail::RefundedText, 21},
+        {"9001", "确认订单", QString(), "/api/order/confirm", Detail::ConfirmedText, 1, {"关闭订单"}},
+        {"9002", "退款给用户", Detail::RefundQuestion, "/api/order/cancel", Detail::RefundedText, -1, {}},
+        {"9003", "拒绝退款", Detail::RefuseQuestion, "/api/refund/deny", Detail::RefusedText, 22, {}},
+        {"9009", "退款", Detail::RefundQuestion, "/api/refund/confirm", Detail::RefundedText, 21, {}},
     };
     signIn(QStringLiteral("aming"));
     count(Detail::OrderDidProcessNotification);
@@ -146,7 +147,7 @@ TEST_F(ReceivedOrderDetailViewControllerTest, EachActionAsksWhereMoneyIsInvolved
         })) << "the detail fetches the changed order";
         uitest::settle();
         EXPECT_EQ(server.requests().to(QString::fromLatin1(c.path)).size(), 1);
-        EXPECT_EQ(barTitles(page), QStringList()) << "nothing left to do in the new status";
+        EXPECT_EQ(barTitles(page), c.left) << "what the new status allows";
         EXPECT_EQ(toastText(), c.toast) << "the reload keeps the outcome on screen";
         JVSDUtilitiesToast::removeToastFromParentView();
     }

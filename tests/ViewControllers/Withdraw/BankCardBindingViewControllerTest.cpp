@@ -65,7 +65,7 @@ TEST_F(BankCardBindingViewControllerTest, ChecksNameThenCodeThenNumberBeforeSend
     screen->footerViewButtonTapped();
     EXPECT_EQ(toastText(), QStringLiteral("请输入开户人姓名"));
     type(screen, NameRow, QStringLiteral("溪畔阿明"));
-    type(screen, CodeRow, QStringLiteral("246810"));
+    type(screen, CodeRow, QStringLiteral("123456"));
     screen->footerViewButtonTapped();
     EXPECT_EQ(toastText(), QStringLiteral("请输入正确验证码")) << "no code was asked for yet";
     uitest::settle();
@@ -84,7 +84,7 @@ TEST_F(BankCardBindingViewControllerTest, AMaskedNumberIsNeverSavedAndTheDigitsA
     screen->postResignFirstResponder();
 
     sendCode(screen);
-    type(screen, CodeRow, QStringLiteral("246810"));
+    type(screen, CodeRow, QStringLiteral("123456"));
     type(screen, AccountRow, QStringLiteral("6222********3301"));
     screen->footerViewButtonTapped();
     EXPECT_EQ(toastText(), QStringLiteral("请输入正确的储蓄卡卡号"));
@@ -93,7 +93,7 @@ TEST_F(BankCardBindingViewControllerTest, AMaskedNumberIsNeverSavedAndTheDigitsA
     ASSERT_TRUE(saved(screen));
     const auto request = requestsTo(QStringLiteral("account/set")).first();
     EXPECT_EQ(request.formValue(QStringLiteral("account")), QStringLiteral("6217000022229999"));
-    EXPECT_EQ(request.formValue(QStringLiteral("code")), QStringLiteral("246810"));
+    EXPECT_EQ(request.formValue(QStringLiteral("code")), QStringLiteral("123456"));
     EXPECT_EQ(request.formValue(QStringLiteral("bankName")), QStringLiteral("云溪农商银行"));
     EXPECT_FALSE(request.hasParam(QStringLiteral("branchName")));
 }

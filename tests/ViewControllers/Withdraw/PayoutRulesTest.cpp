@@ -11,8 +11,8 @@ namespace {
 
 using Problem = BankCardBindingChecks::Problem;
 
-const QString rightCode = QStringLiteral("246810");
-const QString verify = pf::Digest::md5Hex(QStringLiteral("246810246810"));
+const QString rightCode = QStringLiteral("123456");
+const QString verify = pf::Digest::md5Hex(QStringLiteral("123456123456"));
 
 TEST(BankCardBindingChecks, NameThenCodeThenAPlainCardNumber)
 {
@@ -24,15 +24,15 @@ TEST(BankCardBindingChecks, NameThenCodeThenAPlainCardNumber)
         Problem problem;
     } cases[] = {
         {"", "000000", QString(), "", Problem::EmptyName},
-        {"  \n", "246810", verify, "6222000011113301", Problem::EmptyName},
-        {"阿明", "246810", QString(), "6222000011113301", Problem::WrongCode}, // no code asked for yet
+        {"  \n", "123456", verify, "6222000011113301", Problem::EmptyName},
+        {"阿明", "123456", QString(), "6222000011113301", Problem::WrongCode}, // no code asked for yet
         {"阿明", "", verify, "6222000011113301", Problem::WrongCode},
         {"阿明", "24681", verify, "6222000011113301", Problem::WrongCode},
-        {"阿明", "246810", verify, "", Problem::EmptyAccount},
-        {"阿明", "246810", verify, "6222********3301", Problem::MalformedAccount},
-        {"阿明", "246810", verify, "6222 0000 1111 3301", Problem::MalformedAccount},
-        {"阿明", "246810", verify, "６２２２", Problem::MalformedAccount}, // full-width digits
-        {"阿明", "246810", verify, "6222000011113301", Problem::None},
+        {"阿明", "123456", verify, "", Problem::EmptyAccount},
+        {"阿明", "123456", verify, "6222********3301", Problem::MalformedAccount},
+        {"阿明", "123456", verify, "6222 0000 1111 3301", Problem::MalformedAccount},
+        {"阿明", "123456", verify, "６２２２", Problem::MalformedAccount}, // full-width digits
+        {"阿明", "123456", verify, "6222000011113301", Problem::None},
     };
     for (const auto &c : cases)
         EXPECT_EQ(BankCardBindingChecks::check(QString::fromUtf8(c.name), QString::fromUtf8(c.code), c.verify,

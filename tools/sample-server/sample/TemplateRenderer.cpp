@@ -124,6 +124,12 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderSalePhase(templateObject.value(QLatin1String("$salePhase")));
     if (templateObject.contains(QLatin1String("$takeOne")))
         return renderTakeOne(templateObject.value(QLatin1String("$takeOne")));
+    if (templateObject.contains(QLatin1String("$select")))
+        return renderSelect(templateObject.value(QLatin1String("$select")).toObject());
+    if (templateObject.contains(QLatin1String("$jsonTextOf"))) {
+        const auto value = render(templateObject.value(QLatin1String("$jsonTextOf")));
+        return value ? convert(QStringLiteral("jsonText"), *value) : std::nullopt;
+    }
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -166,6 +172,20 @@ std::optional<QJsonValue> TemplateRenderer::renderIf(const QJsonObject &template
     if (!render(templateObject.value(QLatin1String("$if"))))
         return std::nullopt;
     return render(templateObject.value(QLatin1String("then")));
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSelect(const QJsonObject &step) const
+{
+    const RecordFilter filter(step.value(QLatin1String("where")).toObject(), *this);
+    const qint64 limit = wholeNumber(step.value(QLatin1String("limit"))).value_or(-1);
+    QJsonArray selected;
+    for (const QJsonValue &record : collections_.all(step.value(QLatin1String("from")).toString())) {
+        if (limit >= 0 && selected.size() >= limit)
+            break;
+        if (filter.matches(record.toObject()))
+            selected.append(record);
+    }
+    return selected;
 }
 
 std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, const QJsonValue &item) const

@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Cells/JurvanActionCellView.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
@@ -67,6 +68,14 @@ void CouponNumberResultNewViewController::loadReturnRow()
     m_returnRow->setSeparatorHidden(false);
     m_returnRow->setSeparatorInset(QMarginsF());
     m_returnRow->setActionBlock([this](JurvanActionCellView *) { navigationLeftButtonTapped(); });
+    // A bare row on a scroll stack: nothing runs its action unless it hears the tap itself.
+    auto *tap = new pf::TapGestureRecognizer;
+    tap->addAction([row = m_returnRow](pf::GestureRecognizer *) {
+        if (row && row->actionBlock())
+            row->actionBlock()(row);
+    });
+    m_returnRow->addGestureRecognizer(tap);
+    m_returnRow->setUserInteractionEnabled(true);
     addCustomScrollSubview(m_returnRow);
 }
 

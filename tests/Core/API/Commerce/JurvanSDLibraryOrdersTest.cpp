@@ -110,7 +110,7 @@ TEST_F(JurvanSDLibraryOrdersTest, AnOrderReplyIsTheOrderAndItsStatusABareValue)
     EXPECT_EQ(order->productAmount.value(QStringLiteral("8001")), 2);
     EXPECT_EQ(order->turnover, Money::fromCents(1550));
     EXPECT_FALSE(status.error);
-    EXPECT_EQ(status.reply, QJsonValue(10));
+    EXPECT_EQ(status.reply, QJsonValue(1));
 }
 
 TEST_F(JurvanSDLibraryOrdersTest, PlacingAnswersTheNewOrderAndPaymentFollows)

@@ -17,8 +17,8 @@ const QString password = QStringLiteral("pin-2468&x=1");
 const CommerceRequestCase sellerRequests[] = {
     {"Account", [](Block b) { return Seller::getSellerInfoWithShopId("6003", b); }, "GET", "/api/account/info", {{"itemId", "6003"}}},
     {"VerifyCode", [](Block b) { return Seller::getVerifyCodeWithCompletionBlock(b); }, "GET", "/api/account/sms", {}},
-    {"BindCard", [](Block b) { return Seller::setSellerAccount("6222000011113301", "溪畔阿明", "云溪农商银行", "城南支行", "246810", "6003", b); },
-     "POST", "/api/account/set", {{"itemId", "6003"}, {"account", "6222000011113301"}, {"name", "溪畔阿明"}, {"bankName", "云溪农商银行"}, {"branchName", "城南支行"}, {"code", "246810"}}},
+    {"BindCard", [](Block b) { return Seller::setSellerAccount("6222000011113301", "溪畔阿明", "云溪农商银行", "城南支行", "123456", "6003", b); },
+     "POST", "/api/account/set", {{"itemId", "6003"}, {"account", "6222000011113301"}, {"name", "溪畔阿明"}, {"bankName", "云溪农商银行"}, {"branchName", "城南支行"}, {"code", "123456"}}},
     {"Banks", [](Block b) { return Seller::getWithdrawBanksWithCompletionBlock(b); }, "GET", "/api/withdraw/banks", {}},
     {"WithdrawInABody", [](Block b) { return Seller::applyWithdrawWithShopId("6003", Money::fromText("100.5"), password, b); },
      "POST", "/api/withdraw/apply", {{"itemId", "6003"}, {"amount", "100.50"}, {"password", password}}},
