@@ -6,6 +6,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/Commerce/OrderPlacementVerdict.h"
+#include "Core/API/Commerce/PendingOrderPlacings.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Commerce/ShopReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
@@ -25,6 +26,8 @@
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
+#include "UIUtils/BlockAlert.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
@@ -39,6 +42,7 @@
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
 #include <algorithm>
@@ -387,6 +391,17 @@ void FormConfirmViewController::viewWillAppear(bool animated)
     m_keyboard.start();
 }
 
+// Back here from the payment of an order just placed, left unpaid: the order exists, so the
+// confirmation is not offered again; the opener goes on to the order, where "继续付款" waits.
+void FormConfirmViewController::viewDidAppear(bool animated)
+{
+    PaymentSectionsTableViewController::viewDidAppear(animated);
+    if (m_placing == Placing::Placed && m_placedOrder && !m_announced) {
+        pf::NotificationCenter::defaultCenter().removeObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification);
+        announce(QVariant::fromValue(m_placedOrder));
+    }
+}
+
 void FormConfirmViewController::moveBottomBarWithKeyboard(const KeyboardMove &move)
 {
     if (!m_bottomBar)
@@ -553,18 +568,81 @@ void FormConfirmViewController::clickedButtonAtIndex(pf::AlertView *, int)
         payWithOnline(isPayOnline());
 }
 
+// Before anything leaves, the buyer's newest orders settle an earlier placing of the same shop and
+// products whose outcome is unknown, and mark where this placing's order would show up.
 void FormConfirmViewController::payWithOnline(bool payOnline)
 {
-    m_placing = Placing::Sending;
-    const QString formId = m_form ? m_form->formId : m_formId;
-    m_sent = {formId, OrderQuantities::allowedCounts(m_lines), pf::Clock::now()};
+    m_placing = Placing::Preparing;
     m_sentPayOnline = payOnline;
     JVSDUtilitiesToast::showToastInView(view(), PlacingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<FormConfirmViewController> self(this);
+    setActiveOperation(PlacedOrderSearch::newestOrders([self](const OrderPageReply &page) {
+        if (!self)
+            JVSDUtilitiesToast::removeToastFromParentView();
+        else if (self->m_placing == Placing::Preparing)
+            self->newestOrdersDidArrive(page);
+    }));
+}
+
+QString FormConfirmViewController::placedFormId() const
+{
+    return m_form ? m_form->formId : m_formId;
+}
+
+void FormConfirmViewController::newestOrdersDidArrive(const OrderPageReply &page)
+{
+    const QMap<QString, qint32> counts = OrderQuantities::allowedCounts(m_lines);
+    const std::optional<PendingOrderPlacings::Entry> earlier = PendingOrderPlacings().find(placedFormId(), counts);
+    if (earlier && page.succeeded) {
+        m_sent = earlier->placing;
+        m_sentPayOnline = earlier->payOnline;
+        placedOrderSearchDidFinish(page);
+        return;
+    }
+    if (!page.succeeded) {
+        JVSDUtilitiesToast::removeToastFromParentView();
+        m_placing = Placing::None;
+        if (page.signInNeeded)
+            JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(this);
+        else
+            showToast(page.message.isEmpty() ? OrderPlacementVerdict::FailedText : page.message,
+                      JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    m_sent = PlacedOrderSearch::before(placedFormId(), counts, page);
+    QPointer<FormConfirmViewController> self(this);
+    const PendingOrderPlacings::Entry entry{m_sent, pf::Clock::now(), m_sentPayOnline};
+    const bool kept = PendingOrderPlacings().keep(entry, [self, entry](bool written) {
+        if (!self) {
+            PendingOrderPlacings().remove(entry.placing.formId, entry.placing.counts);
+            JVSDUtilitiesToast::removeToastFromParentView();
+        } else if (self->m_placing == Placing::Preparing) {
+            self->placingWasKept(written);
+        }
+    });
+    if (!kept)
+        placingWasKept(false);
+}
+
+void FormConfirmViewController::placingWasKept(bool written)
+{
+    if (written) {
+        sendPlacing();
+        return;
+    }
+    JVSDUtilitiesToast::removeToastFromParentView();
+    m_placing = Placing::None;
+    showToast(OrderPlacementVerdict::FailedText, JVSDUtilitiesToast::kGravityCenter);
+}
+
+void FormConfirmViewController::sendPlacing()
+{
+    m_placing = Placing::Sending;
     const QString rev = m_form ? m_form->rev : QString();
     QPointer<FormConfirmViewController> self(this);
     const auto operation = JurvanSDLibraryOrders::placeOrderWithFormId(
-        formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()), m_sent.counts,
-        OrderPlacement::productTypes(m_products), payOnline, OrderPlacement::codes(m_discountCode),
+        m_sent.formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()), m_sent.counts,
+        OrderPlacement::productTypes(m_products), m_sentPayOnline, OrderPlacement::codes(m_discountCode),
         OrderPlacementVerdict::judging([self](const OrderPlacementVerdict &verdict) {
             if (!self)
                 JVSDUtilitiesToast::removeToastFromParentView();
@@ -592,6 +670,7 @@ void FormConfirmViewController::placeOrderDidFinish(const OrderPlacementVerdict 
         orderWasPlaced(verdict.order);
         return;
     case OrderPlacementVerdict::Kind::Refused:
+        PendingOrderPlacings().remove(m_sent.formId, m_sent.counts);
         m_placing = Placing::None;
         showToast(verdict.message, JVSDUtilitiesToast::kGravityCenter);
         return;
@@ -606,44 +685,73 @@ void FormConfirmViewController::searchPlacedOrder()
     m_placing = Placing::Searching;
     JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<FormConfirmViewController> self(this);
-    setActiveOperation(JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
-        QString(), QString(), PlacedOrderSearch::kPageSize,
-        ReplyReading::handing(&OrderPageReply::fromReply, [self](const OrderPageReply &page) {
-            if (!self)
-                JVSDUtilitiesToast::removeToastFromParentView();
-            else if (self->m_placing == Placing::Searching)
-                self->placedOrderSearchDidFinish(page);
-        })));
+    setActiveOperation(PlacedOrderSearch::newestOrders([self](const OrderPageReply &page) {
+        if (!self)
+            JVSDUtilitiesToast::removeToastFromParentView();
+        else if (self->m_placing == Placing::Searching)
+            self->placedOrderSearchDidFinish(page);
+    }));
 }
 
+// Not finding the order proves nothing (the server may store it late): the outcome stays unknown,
+// kept on the device, until a look finds the order or the buyer, told, places again.
 void FormConfirmViewController::placedOrderSearchDidFinish(const OrderPageReply &page)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     const PlacedOrderSearch::Result found = PlacedOrderSearch::search(m_sent, page);
-    switch (found.outcome) {
-    case PlacedOrderSearch::Outcome::Found:
+    if (found.outcome == PlacedOrderSearch::Outcome::Found) {
         orderWasPlaced(found.order);
         return;
-    case PlacedOrderSearch::Outcome::NotFound:
-        m_placing = Placing::None;
-        showToast(OrderPlacementVerdict::FailedText, JVSDUtilitiesToast::kGravityCenter);
-        return;
-    case PlacedOrderSearch::Outcome::Unknown:
-        m_placing = Placing::Unknown;
-        showToast(UncheckedText, JVSDUtilitiesToast::kGravityCenter);
+    }
+    m_placing = Placing::Unknown;
+    if (page.signInNeeded) {
+        leadToSignIn();
         return;
     }
+    QPointer<FormConfirmViewController> self(this);
+    BlockAlert::show(QString(), found.outcome == PlacedOrderSearch::Outcome::NotFound ? MayBePlacedText : UncheckedText,
+                     {LookLaterTitle, {}}, {{PlaceAgainTitle, [self] {
+                         if (self)
+                             self->placeAgain();
+                     }}});
+}
+
+void FormConfirmViewController::leadToSignIn()
+{
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, AccountLoginViewControllerDidLoginNotification);
+    center.addObserver(this, AccountLoginViewControllerDidLoginNotification, [this](const pf::Notification &) {
+        pf::NotificationCenter::defaultCenter().removeObserver(this, AccountLoginViewControllerDidLoginNotification);
+        if (m_placing == Placing::Unknown)
+            searchPlacedOrder();
+    });
+    JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(this);
+}
+
+void FormConfirmViewController::placeAgain()
+{
+    if (m_placing != Placing::Unknown)
+        return;
+    PendingOrderPlacings().remove(m_sent.formId, m_sent.counts);
+    m_placing = Placing::None;
+    confirmButtonTapped();
 }
 
 void FormConfirmViewController::orderWasPlaced(const std::shared_ptr<JurvanOrder> &order)
 {
+    PendingOrderPlacings().remove(m_sent.formId, m_sent.counts);
     m_placing = Placing::Placed;
     m_placedOrder = order;
     if (m_sentPayOnline)
         openOnlinePayment(order);
     else
-        pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification,
-                                                     QVariant::fromValue(order));
+        announce(QVariant::fromValue(order));
+}
+
+void FormConfirmViewController::announce(const QVariant &order)
+{
+    m_announced = true;
+    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification, order);
 }
 
 void FormConfirmViewController::openOnlinePayment(const std::shared_ptr<JurvanOrder> &order)
@@ -662,8 +770,7 @@ void FormConfirmViewController::openOnlinePayment(const std::shared_ptr<JurvanOr
 void FormConfirmViewController::onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification)
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification);
-    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification,
-                                                 notification.object());
+    announce(notification.object());
 }
 
 void FormConfirmViewController::showToast(const QString &text, unsigned gravity)

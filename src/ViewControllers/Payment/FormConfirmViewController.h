@@ -14,7 +14,7 @@
 #include "ViewControllers/Payment/OrderQuantities.h"
 #include "ViewControllers/Payment/PaymentSectionsTableViewController.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
-#include "ViewControllers/Payment/PlacedOrderSearch.h"
+#include "Core/API/Commerce/PlacedOrderSearch.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 #include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
@@ -47,9 +47,12 @@ class TextView;
 // FormConfirmViewControllerDidPlaceOrderNotification; an online one opens the online payment
 // screen and relays its announcement. The openers hand it an OrderDraft (or set the properties
 // below), then push it.
-// One confirmation makes one order: when the reply is lost (a dropped connection, a failed reply,
-// none within kAnswerBound), the buyer's newest orders are searched for the one the server may
-// have made, and a new placing is offered only once they show it was not.
+// One confirmation makes one order: the placing is kept on the device (PendingOrderPlacings) before
+// it leaves, marked with the buyer's newest order of before; when the reply is lost (a dropped
+// connection, a failed reply, none within kAnswerBound), the buyer's newest orders are searched
+// for the one the server may have made. Until one is found the outcome stays unknown, for this
+// screen and every later confirmation of the same shop and products; a new placing is made only
+// when the buyer, told that the order may exist, asks for it.
 class FormConfirmViewController : public PaymentSectionsTableViewController,
                                   public PaymentTextViewTableViewCellDelegate,
                                   public FormConfirmVerifyTableViewCellDelegate,
@@ -82,6 +85,10 @@ public:
     static inline const QString PlacingText = QStringLiteral("订单生成中");
     static inline const QString CheckingText = QStringLiteral("正在确认订单…");
     static inline const QString UncheckedText = QStringLiteral("订单正在确认中，请稍后再点确认下单");
+    static inline const QString MayBePlacedText =
+        QStringLiteral("订单可能已经生成，暂时还查不到。请稍后再点确认下单查看；重新下单可能会生成两个订单。");
+    static inline const QString LookLaterTitle = QStringLiteral("稍后查看");
+    static inline const QString PlaceAgainTitle = QStringLiteral("重新下单");
     static constexpr std::chrono::seconds kAnswerBound{20};
     static inline const QString GroupNoticeText = QStringLiteral(
         "参加团购后，请及时在线支付。如果达到成团人数，则团购成功，商家安排发货。如果没有达到成团人数，系统会自动退款。");
@@ -172,6 +179,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
@@ -189,10 +197,17 @@ private:
     void postResignFirstResponder();
     void didVerify(const pf::Notification &notification);
     void shareCodeDidCheck(const QString &code, const ShareCodeCheck &check);
+    QString placedFormId() const;
+    void newestOrdersDidArrive(const OrderPageReply &page);
+    void placingWasKept(bool written);
+    void sendPlacing();
     void placeOrderDidFinish(const OrderPlacementVerdict &verdict);
     void searchPlacedOrder();
     void placedOrderSearchDidFinish(const OrderPageReply &page);
+    void leadToSignIn();
+    void placeAgain();
     void orderWasPlaced(const std::shared_ptr<JurvanOrder> &order);
+    void announce(const QVariant &order);
     void openOnlinePayment(const std::shared_ptr<JurvanOrder> &order);
     void onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification);
     void showToast(const QString &text, unsigned gravity);
@@ -220,15 +235,17 @@ private:
     Money m_inviteDiscount;
     enum class Placing {
         None,
+        Preparing, // the buyer's newest orders are asked, then the placing is kept on the device
         Sending,   // "order/place" runs
         Searching, // its outcome is unknown: the buyer's orders are asked
-        Unknown,   // the search failed too: the next tap searches again
+        Unknown,   // not found (yet) or not looked: the next tap looks again
         Placed,
     };
     Placing m_placing = Placing::None;
     PlacedOrderSearch::Placing m_sent;
     bool m_sentPayOnline = false;
     std::shared_ptr<JurvanOrder> m_placedOrder;
+    bool m_announced = false;
     pf::Timer m_answerBound;
     OnlinePaymentOffer m_onlineOffer;
     FormConfirmSections::Built m_built;

@@ -211,6 +211,8 @@ void OrderManagementBaseViewController::didFetchData(const OrderPageReply &page,
     }
     reloadTableView();
     reloadIndicatorView();
+    if (answer.used)
+        didShowFirstPage(page);
 }
 
 void OrderManagementBaseViewController::didFetchMoreData(const OrderPageReply &page, const ReplyVerdict &verdict)

@@ -126,6 +126,8 @@ protected:
     virtual bool isSelectableIndexPath(const pf::IndexPath &indexPath) const;
     // Opens what the row shows; nothing by default.
     virtual void didSelectOrderRow(const pf::IndexPath &indexPath) { (void)indexPath; }
+    // A first page that came and is shown; nothing by default.
+    virtual void didShowFirstPage(const OrderPageReply &page) { (void)page; }
 
     void refreshSubviewDidTriggerRefresh() override;
     void footerViewDidTriggerMore() override;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/PendingOrderPlacings.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"
@@ -102,6 +103,12 @@ bool PlacedOrderManagementViewController::isSelectableIndexPath(const pf::IndexP
 {
     const int rows = indexPath.section() < sections().size() ? int(sections().at(indexPath.section())->rows.size()) : 0;
     return indexPath.row() < rows - 1;
+}
+
+// An order whose placing's outcome was lost is settled once the buyer's list shows it.
+void PlacedOrderManagementViewController::didShowFirstPage(const OrderPageReply &page)
+{
+    PendingOrderPlacings().settle(page);
 }
 
 void PlacedOrderManagementViewController::didSelectOrderRow(const pf::IndexPath &indexPath)

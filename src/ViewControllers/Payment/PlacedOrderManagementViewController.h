@@ -44,6 +44,7 @@ protected:
     void didMakeCell(pf::TableViewCell *cell) override;
     bool isSelectableIndexPath(const pf::IndexPath &indexPath) const override;
     void didSelectOrderRow(const pf::IndexPath &indexPath) override;
+    void didShowFirstPage(const OrderPageReply &page) override;
 
 private:
     void openShop(const std::shared_ptr<JurvanOrder> &order);

@@ -2,6 +2,10 @@
 
 #include "Core/Model/JurvanOrder.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Platform/UI/Controls/Button.h"
+#include <QJsonArray>
+
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
@@ -154,6 +158,48 @@ protected:
         return nullptr;
     }
     QList<sample::RecordedRequest> placeRequests() { return server.requests().to(QStringLiteral("/api/order/place")); }
+    // Answers the alert on screen with its button of that title.
+    static void answerAlert(const QString &buttonTitle)
+    {
+        pf::AlertView *alert = shownAlert();
+        ASSERT_TRUE(alert);
+        for (int i = 0; i < 3; ++i) {
+            if (alert->button(i) && alert->button(i)->title(pf::Button::Normal) == buttonTitle) {
+                alert->button(i)->sendActionsForControlEvents(pf::Control::TouchUpInside);
+                uitest::settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonTitle.toStdString();
+    }
+    // The ids of the buyer's newest orders on the server, asked as the app asks.
+    static QStringList newestOrderIds(qint32 size = 20)
+    {
+        std::optional<QStringList> ids;
+        JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
+            QString(), QString(), size, [&ids](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                QStringList found;
+                for (const QJsonValue &item : reply[QStringLiteral("items")].toArray())
+                    if (const auto order = JurvanOrder::fromDictionary(item))
+                        found << order->orderId;
+                ids = found;
+            });
+        EXPECT_TRUE(waitUntil([&ids] { return ids.has_value(); }));
+        return ids.value_or(QStringList());
+    }
+    static QString newestOrderId()
+    {
+        const QStringList ids = newestOrderIds(1);
+        return ids.isEmpty() ? QString() : ids.first();
+    }
+    // How many of the buyer's orders are not among those of before.
+    static qsizetype ordersMadeSince(const QStringList &before)
+    {
+        qsizetype made = 0;
+        for (const QString &id : newestOrderIds())
+            made += before.contains(id) ? 0 : 1;
+        return made;
+    }
 
     QPointer<JurvanNavigationController> stack;
     ScopedScreenRegistrations registrations;

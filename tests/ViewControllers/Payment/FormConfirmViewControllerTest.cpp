@@ -24,6 +24,8 @@
 #include "UIUtils/Text/AttributedText.h"
 #include "support/AudioSamples.h"
 
+#include "sample/ReplyHold.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -245,19 +247,6 @@ TEST_F(FormConfirmTest, AnOnlineOrderOpensThePaymentScreenAndRelaysItsAnnounceme
     EXPECT_EQ(placed.size(), 1) << "relayed once";
 }
 
-// The buyer's newest order on the server, asked as the app asks.
-QString newestOrderId()
-{
-    std::optional<QString> newest;
-    JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
-        QString(), QString(), 1, [&newest](const QJsonValue &reply, const std::optional<pf::Error> &) {
-            const auto order = JurvanOrder::fromDictionary(reply[QStringLiteral("items")][0]);
-            newest = order ? order->orderId : QString();
-        });
-    EXPECT_TRUE(waitUntil([&newest] { return newest.has_value(); }));
-    return newest.value_or(QString());
-}
-
 TEST_F(FormConfirmTest, ALostReplyToThePlacingGoesOnWithTheOrderTheServerMadeAndNeverPlacesASecond)
 {
     struct Case {
@@ -303,7 +292,7 @@ TEST_F(FormConfirmTest, ALostReplyToThePlacingGoesOnWithTheOrderTheServerMadeAnd
     }
 }
 
-TEST_F(FormConfirmTest, AfterALostReplyANewPlacingIsOfferedOnlyOnceTheBuyersOrdersShowNoneWasMade)
+TEST_F(FormConfirmTest, AfterALostReplyANewPlacingIsMadeOnlyWhenTheBuyerToldThatTheOrderMayExistAsksForIt)
 {
     signIn(QStringLiteral("aming"));
     FormConfirmViewController *screen = openNoodleShop();
@@ -311,24 +300,22 @@ TEST_F(FormConfirmTest, AfterALostReplyANewPlacingIsOfferedOnlyOnceTheBuyersOrde
     tapRow(screen, screen->rows().cashRow);
     pf::Button *confirm = screen->bottomBar()->button();
 
-    // The connection drops before the server made anything: the orders show none.
-    server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::DropConnection).limitedTo(1));
-    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
-    ASSERT_TRUE(waitUntil([this] { return toastText() == OrderPlacementVerdict::FailedText; }));
-    EXPECT_FALSE(screen->isPlacing());
-    EXPECT_TRUE(placed.isEmpty());
-
     // Made, but the answer is lost and the orders cannot be had: the screen says it is checking,
     // and the next tap asks the orders again instead of placing anew.
-    server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
-    server.faults().inject(QStringLiteral("/api/order/orders"), Fault::of(Fault::Kind::ServerError).limitedTo(1));
-    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
-    ASSERT_TRUE(waitUntil([this] { return toastText() == FormConfirmViewController::UncheckedText; }));
+    {
+        sample::ReplyHold placing(server, QStringLiteral("/api/order/place"));
+        confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        ASSERT_TRUE(waitUntil([this] { return placeRequests().size() == 1; }));
+        server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+        server.faults().inject(QStringLiteral("/api/order/orders"), Fault::of(Fault::Kind::ServerError).limitedTo(1));
+    }
+    ASSERT_TRUE(waitUntil([] { return shownAlert() && shownAlert()->message() == FormConfirmViewController::UncheckedText; }));
     EXPECT_TRUE(screen->isPlacing());
     EXPECT_TRUE(placed.isEmpty());
+    answerAlert(FormConfirmViewController::LookLaterTitle);
     confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
     ASSERT_TRUE(waitUntil([this] { return placed.size() == 1; }));
-    EXPECT_EQ(placeRequests().size(), 2) << "the first placing made nothing, the second one order";
+    EXPECT_EQ(placeRequests().size(), 1) << "one placing, one order";
     EXPECT_EQ(placed.first()->orderId, newestOrderId());
 }
 
@@ -364,7 +351,6 @@ TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenRe
         QString toast;
     } cases[] = {
         {"92001", QStringLiteral("店铺休息中，暂不接单")},
-        {"92002", QStringLiteral("订单生成失败")},
         {"92003", QStringLiteral("库存不足")},
     };
     signIn(QStringLiteral("aming"));
@@ -379,6 +365,14 @@ TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenRe
         EXPECT_TRUE(placed.isEmpty());
         EXPECT_FALSE(payment);
     }
+    // Accepted without an order: it may exist all the same, and the buyer is told so.
+    auto *orderless = open(new FormConfirmViewController(QStringLiteral("6002"), {{"92002", 1}}, {product("92002", "面", 100)}));
+    ASSERT_TRUE(loaded(orderless));
+    orderless->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([] { return shownAlert() && shownAlert()->message() == FormConfirmViewController::MayBePlacedText; }));
+    EXPECT_TRUE(orderless->isPlacing());
+    EXPECT_TRUE(placed.isEmpty());
+    answerAlert(FormConfirmViewController::LookLaterTitle);
     signIn(QStringLiteral("xiaobian")); // no order anywhere and no phone of his own: nothing to prefill
     auto *screen = openNoodleShop();
     ASSERT_TRUE(loaded(screen));

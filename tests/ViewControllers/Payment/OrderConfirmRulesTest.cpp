@@ -6,7 +6,7 @@
 #include "ViewControllers/Payment/OrderQuantities.h"
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneCodeCheck.h"
-#include "ViewControllers/Payment/PlacedOrderSearch.h"
+#include "Core/API/Commerce/PlacedOrderSearch.h"
 
 #include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
@@ -186,45 +186,61 @@ TEST(OrderPlacement, TheOrderInfoCarriesExactlyOneDeliveryKeyAndKeepsNilApartFro
     EXPECT_EQ(OrderPlacement::codes("YX8006"), QStringList{"YX8006"});
 }
 
-TEST(PlacedOrderSearch, FindsTheNewestOrderOfTheShopWithTheSameProductsMadeSinceThePlacingBegan)
+TEST(PlacedOrderSearch, FindsTheNewestOrderOfTheShopWithTheSameProductsListedAboveTheNewestOfBefore)
 {
-    const QDateTime began = QDateTime::fromMSecsSinceEpoch(1700000000000);
-    const PlacedOrderSearch::Placing placing{"6002", {{"8003", 2}, {"8011", 1}}, began};
-    const auto orderJson = [&](const char *id, const char *shop, qint64 createdMs, QJsonArray products) {
+    const qint64 then = 1700000000000; // the server's time of the newest order of before
+    const auto orderJson = [](const char *id, const char *shop, qint64 createdMs, QJsonArray products) {
         return QJsonObject{{"orderId", id}, {"item", QJsonObject{{"itemId", shop}}}, {"createTime", createdMs},
                            {"products", products}};
     };
     const QJsonArray same{QJsonObject{{"id", 8003}, {"num", 2}}, QJsonObject{{"id", 8011}, {"num", 1}}};
-    const qint64 now = began.toMSecsSinceEpoch();
+    const auto page = [](QJsonArray items) {
+        return OrderPageReply::fromReply(QJsonObject{{"code", 0}, {"items", items}}, std::nullopt);
+    };
+    const QJsonObject newestOfBefore = orderJson("9300", "6002", then, same);
+    const PlacedOrderSearch::Placing placing =
+        PlacedOrderSearch::before("6002", {{"8003", 2}, {"8011", 1}}, page({newestOfBefore}));
+    EXPECT_EQ(placing.newestBeforeId, QStringLiteral("9300"));
     struct Case {
         const char *name;
         QJsonArray items;
         PlacedOrderSearch::Outcome outcome;
         const char *orderId;
     } cases[] = {
-        {"the newest match", {orderJson("9303", "6002", now + 900, same), orderJson("9302", "6002", now + 500, same)},
+        {"the newest match", {orderJson("9303", "6002", then + 900, same), orderJson("9302", "6002", then + 500, same), newestOfBefore},
          PlacedOrderSearch::Outcome::Found, "9303"},
-        {"server clock a little behind", {orderJson("9301", "6002", now - 60000, same)}, PlacedOrderSearch::Outcome::Found, "9301"},
-        {"made long before the tap", {orderJson("9300", "6002", now - 600000, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
-        {"another shop", {orderJson("9304", "6003", now + 500, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
+        {"a match without a time", {orderJson("9307", "6002", 0, same), newestOfBefore}, PlacedOrderSearch::Outcome::Found, "9307"},
+        {"only the order of before", {newestOfBefore}, PlacedOrderSearch::Outcome::NotFound, ""},
+        {"below the order of before", {newestOfBefore, orderJson("9299", "6002", then - 500, same)},
+         PlacedOrderSearch::Outcome::NotFound, ""},
+        {"the order of before gone, an older match", {orderJson("9298", "6002", then - 60000, same)},
+         PlacedOrderSearch::Outcome::NotFound, ""},
+        {"another shop", {orderJson("9304", "6003", then + 500, same), newestOfBefore}, PlacedOrderSearch::Outcome::NotFound, ""},
         {"another quantity",
-         {orderJson("9305", "6002", now + 500, {QJsonObject{{"id", 8003}, {"num", 3}}, QJsonObject{{"id", 8011}, {"num", 1}}})},
+         {orderJson("9305", "6002", then + 500, {QJsonObject{{"id", 8003}, {"num", 3}}, QJsonObject{{"id", 8011}, {"num", 1}}})},
          PlacedOrderSearch::Outcome::NotFound, ""},
-        {"a product fewer", {orderJson("9306", "6002", now + 500, {QJsonObject{{"id", 8003}, {"num", 2}}})},
+        {"a product fewer", {orderJson("9306", "6002", then + 500, {QJsonObject{{"id", 8003}, {"num", 2}}})},
          PlacedOrderSearch::Outcome::NotFound, ""},
-        {"no time", {orderJson("9307", "6002", 0, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonObject{{"code", 0}, {"items", c.items}}, std::nullopt));
+        const auto result = PlacedOrderSearch::search(placing, page(c.items));
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.order ? result.order->orderId : QString(), QString::fromLatin1(c.orderId));
     }
+    const PlacedOrderSearch::Placing firstOrder = PlacedOrderSearch::before("6002", {{"8003", 2}, {"8011", 1}}, page({}));
+    EXPECT_EQ(PlacedOrderSearch::search(firstOrder, page({newestOfBefore})).outcome, PlacedOrderSearch::Outcome::Found)
+        << "a buyer without orders before";
+
     const pf::Error lost = pf::Error::withDescription("WelmURLErrorDomain", -1005, "lost", "");
-    EXPECT_EQ(PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonValue(), lost)).outcome, PlacedOrderSearch::Outcome::Unknown);
-    EXPECT_EQ(PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonObject{{"code", 1}, {"message", "未登录进行操作"}}, std::nullopt)).outcome,
-              PlacedOrderSearch::Outcome::Unknown)
+    const OrderPageReply failed = OrderPageReply::fromReply(QJsonValue(), lost);
+    EXPECT_EQ(PlacedOrderSearch::search(placing, failed).outcome, PlacedOrderSearch::Outcome::Unknown);
+    EXPECT_FALSE(failed.signInNeeded);
+    const OrderPageReply signedOut =
+        OrderPageReply::fromReply(QJsonObject{{"code", 1}, {"result", 1}, {"message", "未登录进行操作"}}, std::nullopt);
+    EXPECT_EQ(PlacedOrderSearch::search(placing, signedOut).outcome, PlacedOrderSearch::Outcome::Unknown)
         << "a refused page tells nothing";
+    EXPECT_TRUE(signedOut.signInNeeded);
 }
 
 TEST(PhoneCodeCheck, ACodeProvesOnlyThePhoneItWasSentTo)

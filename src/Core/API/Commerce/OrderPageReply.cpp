@@ -15,8 +15,10 @@ OrderPageReply OrderPageReply::fromReply(const QJsonValue &reply, const std::opt
     OrderPageReply page;
     page.succeeded = verdict.accepted();
     page.message = verdict.messageText();
-    if (!page.succeeded)
+    if (!page.succeeded) {
+        page.signInNeeded = verdict.refused() && JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("result")]) == u"1";
         return page;
+    }
     for (const QJsonValue &item : reply[QStringLiteral("items")].toArray())
         if (std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(item))
             page.orders.append(order);

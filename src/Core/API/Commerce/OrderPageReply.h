@@ -24,6 +24,8 @@ struct OrderPageReply
     QString next; // "-1" at the end
     std::optional<QJsonObject> badge; // "badge" when it is a dictionary
     QString message; // "message" read as text (a number too); null when there is none
+    // Refused because nobody is signed in: the server's "result" 1 beside a refusing "code".
+    bool signInNeeded = false;
 
     static OrderPageReply fromReply(const QJsonValue &reply, const std::optional<pf::Error> &error);
     // The cursor of a reply's "next".
