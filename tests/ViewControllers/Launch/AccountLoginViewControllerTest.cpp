@@ -90,7 +90,7 @@ TEST_F(AccountLoginViewControllerTest, ARefusalShowsItsWordsUnderTheRowsAndASucc
     EXPECT_EQ(toastText(), AccountLoginViewController::SignedInText) << "the busy toast ended and the sign-in is told";
 }
 
-// The guest's counts (level 3) are not aming's (level 5): after a password sign-in the polls weigh
+// The guest's counts (level 1) are not aming's (level 5): after a password sign-in the polls weigh
 // aming's counts against aming's own, so no rise is announced.
 TEST_F(AccountLoginViewControllerTest, ASignInIsNoLevelRise)
 {
@@ -109,7 +109,7 @@ TEST_F(AccountLoginViewControllerTest, ASignInIsNoLevelRise)
     };
     poll();
     poll();
-    ASSERT_EQ(counts.baseCountsInfo().value("user").toObject().value("level"), QJsonValue("3")) << "the guest's";
+    ASSERT_EQ(counts.baseCountsInfo().value("user").toObject().value("level"), QJsonValue("1")) << "the guest's";
 
     open();
     typeInto(0, QStringLiteral("aming"));

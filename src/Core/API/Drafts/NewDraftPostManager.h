@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 #include "Platform/Foundation/Notification.h"
 
 #include <QJsonValue>

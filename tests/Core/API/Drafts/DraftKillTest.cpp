@@ -7,7 +7,7 @@
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Application/WelmAppClientContext.h"
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"

@@ -1,7 +1,7 @@
 #include "Core/API/Drafts/DraftsTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanUser.h"

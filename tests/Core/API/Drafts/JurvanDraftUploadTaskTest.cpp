@@ -1,6 +1,6 @@
 #include "Core/API/Drafts/DraftsTestSupport.h"
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "support/WaitUntil.h"

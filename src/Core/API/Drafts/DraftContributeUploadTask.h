@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 
 // A contribution to a column: "clip/post" with the column under "target", "card", "imageId" and the marked-up "text".
 class DraftContributeUploadTask : public JurvanDraftUploadTask

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 
 // A forum post: "contrib/post" with the picture ids joined by ";" as "image", the plain content as "text" and the share targets as "targets".
 class DraftPostUploadTask : public JurvanDraftUploadTask

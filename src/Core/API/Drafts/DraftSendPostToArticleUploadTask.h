@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 
 // A forum post sent on to a column: "contrib/confirm" with "clipId", "note", "card", "imageId" and the marked-up "text".
 class DraftSendPostToArticleUploadTask : public JurvanDraftUploadTask

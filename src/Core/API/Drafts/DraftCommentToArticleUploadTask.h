@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 
 // A comment to an article kept as a draft. Its kind has no server call here: started, it reports that it cannot send.
 class DraftCommentToArticleUploadTask : public JurvanDraftUploadTask

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Drafts/JurvanDraftUploadTask.h"
 
 // An article for a column the user may edit: "clip/post" with "clipId", "card", "imageId" and the marked-up "text".
 class DraftArticleUploadTask : public JurvanDraftUploadTask

@@ -1,18 +1,18 @@
-#include "Core/API/Uploads/DraftContributeUploadTask.h"
+#include "Core/API/Drafts/DraftArticleUploadTask.h"
 
-DraftContributeUploadTask::DraftContributeUploadTask(std::shared_ptr<JurvanDraft> draft)
+DraftArticleUploadTask::DraftArticleUploadTask(std::shared_ptr<JurvanDraft> draft)
     : JurvanDraftUploadTask(std::move(draft))
 {
     setPath(QStringLiteral("clip/post"));
 }
 
-std::optional<QVariantMap> DraftContributeUploadTask::parameters() const
+std::optional<QVariantMap> DraftArticleUploadTask::parameters() const
 {
     std::optional<QVariantMap> parameters = JurvanDraftUploadTask::parameters();
     if (!parameters)
         return parameters;
     if (!draft()->clipId.isNull())
-        parameters->insert(QStringLiteral("target"), draft()->clipId);
+        parameters->insert(QStringLiteral("clipId"), draft()->clipId);
     addMarkedUpBody(*parameters);
     return parameters;
 }

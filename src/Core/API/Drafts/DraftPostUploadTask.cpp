@@ -1,4 +1,4 @@
-#include "Core/API/Uploads/DraftPostUploadTask.h"
+#include "Core/API/Drafts/DraftPostUploadTask.h"
 
 DraftPostUploadTask::DraftPostUploadTask(std::shared_ptr<JurvanDraft> draft) : JurvanDraftUploadTask(std::move(draft))
 {

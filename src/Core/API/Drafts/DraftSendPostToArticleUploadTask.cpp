@@ -1,4 +1,4 @@
-#include "Core/API/Uploads/DraftSendPostToArticleUploadTask.h"
+#include "Core/API/Drafts/DraftSendPostToArticleUploadTask.h"
 
 DraftSendPostToArticleUploadTask::DraftSendPostToArticleUploadTask(std::shared_ptr<JurvanDraft> draft)
     : JurvanDraftUploadTask(std::move(draft))
