@@ -286,7 +286,7 @@ TEST_F(UserHomePageTest, ADaysSignInIsTakenOnceAndItsPointsStay)
 }
 
 // Signed out, the home is the guest's: no sign-in or points button, no level, no badge of the
-// last user, nothing asked of the server, and its header opens the login page.
+// last user, nothing asked of the server, and its header and its bell open the login page.
 TEST_F(UserHomePageTest, SignedOutTheHomeOffersTheLoginPage)
 {
     registrations.registerClass(QStringLiteral("JurvanNewLoginViewController"), [this](const ScreenRequest &) {
@@ -320,6 +320,12 @@ TEST_F(UserHomePageTest, SignedOutTheHomeOffersTheLoginPage)
     uitest::settle();
     EXPECT_EQ(openedNames(), QStringList{QStringLiteral("JurvanNewLoginViewController")});
     EXPECT_EQ(stack()->topViewController(), home) << "no profile editor of the guest";
+
+    opened.clear();
+    uitest::Finger(window()).tap(home->messageButton()->convertPointTo(home->messageButton()->bounds().center(), nullptr));
+    uitest::settle();
+    EXPECT_EQ(openedNames(), QStringList{QStringLiteral("JurvanNewLoginViewController")});
+    EXPECT_EQ(stack()->topViewController(), home) << "no empty message centre of the guest";
 }
 
 TEST_F(UserHomePageTest, ARefusedSignInShowsTheServersSentence)
