@@ -26,6 +26,7 @@
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
+#include "ViewControllers/Shared/Share/JurvanSAPostView.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 
 #include <QScopeGuard>
@@ -187,6 +188,20 @@ TEST_F(ForumViewControllerTest, ALikeIsKeptOnlyWhenTheServerAgrees)
     ASSERT_TRUE(waitUntil([this] { return toastText() == ForumPostActions::LikeFailedText; }));
     EXPECT_EQ(post->postIsLiked.value_or(0), 1) << "rolled back to the liked state";
     EXPECT_EQ(post->postLike.value_or(0), likes + 1);
+}
+
+// The share panel of a card darkens the whole window, the tab bar under a tab's board included.
+TEST_F(ForumViewControllerTest, ACardsSharePanelMasksTheWholeWindow)
+{
+    ForumViewController *board = openBoard();
+    send(kForumCellShare, cellAt(board, 0));
+    uitest::settle();
+    const auto panels = window().findChildren<JurvanSAPostView *>();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_NE(panels.first()->maskView(), nullptr);
+    EXPECT_EQ(panels.first()->maskView()->superview(), &window());
+    EXPECT_EQ(panels.first()->maskView()->frame(), window().bounds());
+    panels.first()->dismiss();
 }
 
 TEST_F(ForumViewControllerTest, ThePostPagesNotificationsChangeTheList)
