@@ -2,6 +2,7 @@
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
 #include <QStringList>
@@ -83,6 +84,9 @@ TEST_F(PersonalCentreSampleDataTest, CountsScoresAndSignInDependOnTheAccount)
         {"xiaoyu", 0, "0", -3, "2024-06-02", 1, {}},
         {"xiaobian", 120, QString::fromUtf8("新"), "", "", 0, "2024-06-02"},
     };
+    // Half past midnight in the portal's zone is still the day before in UTC: a sign-in is dated
+    // by the portal's day.
+    server.clock().setNow(QDateTime::fromString(QStringLiteral("2024-06-02T00:30:00+08:00"), Qt::ISODate).toSecsSinceEpoch());
     for (const Account &account : accounts) {
         const std::string who = account.username;
         EXPECT_EQ(object("/api/user/counts", who).value("msg").toInt(-1), account.newMessages) << who;

@@ -250,6 +250,11 @@ TEST_F(UserHomesSampleDataTest, ScoreRulesHoldStrayElementsAmongGainsLossesAndTh
     for (const QJsonValue &rule : get("/api/app/startup")["scoreRules"].toArray()) {
         if (rule["name"] == QStringLiteral("dayMax"))
             startUpLimits.append(textOf(rule["score"]) + '/' + textOf(rule["expr"]));
+        // The toast after an action names the start-up rule's points; the rules page must name the same.
+        for (const QJsonValue &listed : rules) {
+            if (listed.isObject() && listed["name"] == rule["name"])
+                EXPECT_EQ(textOf(listed["score"]), textOf(rule["score"])) << rule["name"].toString().toStdString();
+        }
     }
     EXPECT_EQ(startUpLimits, limits) << "the pages must not name two limits";
 }

@@ -88,7 +88,7 @@ void ForumPostActions::share(const std::shared_ptr<JurvanPost> &post)
     panel->setDelegate(&m_screen);
     panel->setPost(post);
     panel->setTitle(ShareTitle);
-    panel->showInView(m_screen.view());
+    panel->showOverWindowOf(m_screen.view());
 }
 
 void ForumPostActions::more(const std::shared_ptr<JurvanPost> &post)

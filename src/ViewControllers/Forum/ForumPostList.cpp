@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 ForumPostList::ForumPostList(QObject *parent) : QObject(parent) {}
 
 ForumPostList::~ForumPostList()
@@ -41,6 +43,20 @@ int ForumPostList::removePost(const std::shared_ptr<JurvanPost> &post)
     if (row >= 0)
         m_rows.removeAt(row);
     return row;
+}
+
+bool ForumPostList::countComment(const QString &postId, int change)
+{
+    for (int row = 0; row < count(); ++row) {
+        const std::shared_ptr<JurvanPost> post = postAt(row);
+        if (!post || postId.isEmpty() || post->postId != postId)
+            continue;
+        post->postComments = std::max(0.0, post->postComments.value_or(0) + change);
+        if (change > 0)
+            post->postIsCommented = 1;
+        return true;
+    }
+    return false;
 }
 
 void ForumPostList::fetchFirstPage()

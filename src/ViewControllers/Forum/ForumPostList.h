@@ -57,6 +57,9 @@ public:
     std::shared_ptr<JurvanUser> userAt(int row) const;
     // Takes the post out; its former row, or -1 when it was not listed.
     int removePost(const std::shared_ptr<JurvanPost> &post);
+    // A comment sent (+1) or deleted (-1) on the post of that id: its count follows, never below
+    // 0, and a sent one marks it commented. False when no listed post has that id.
+    bool countComment(const QString &postId, int change);
 
     QString next() const { return m_paging.next(); }
     bool isNoMore() const { return m_paging.isNoMore(); }

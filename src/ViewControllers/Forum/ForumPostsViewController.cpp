@@ -14,6 +14,8 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -101,6 +103,13 @@ void ForumPostsViewController::viewDidLoad()
         });
         center.addObserver(this, PostDetailActions::DidBlockPostUserNotification,
                            [this](const pf::Notification &) { pullTableViewToRefresh(); });
+        // The post page counts on a copy of the post: the card follows the comments sent or deleted there.
+        center.addObserver(this, kCommentPostedNotification, [this](const pf::Notification &note) {
+            countComment(note.userInfo().value(kCommentPostedArticleIdKey).toString(), 1);
+        });
+        center.addObserver(this, CommentListViewController::DidRemoveCommentNotification, [this](const pf::Notification &note) {
+            countComment(note.userInfo().value(CommentListViewController::ArticleIdUserInfoKey).toString(), -1);
+        });
     }
     m_navigationBar->setTitle(title());
     if (auto *swipeBack = panGestureRecognizerForPopViewController())
@@ -110,10 +119,19 @@ void ForumPostsViewController::viewDidLoad()
 void ForumPostsViewController::viewWillAppear(bool animated)
 {
     SharableArticleViewController::viewWillAppear(animated);
+    // The cards are filled again: their times ("2分钟前") and counts are those of now.
+    if (m_tableView && m_list && m_list->count() > 0)
+        m_tableView->reloadData();
     auto &center = pf::NotificationCenter::defaultCenter();
     for (const QString &name : cellNotificationNames())
         center.addObserver(this, name, [this](const pf::Notification &note) { handleCellNotification(note); });
     JurvanTrace::beginLogForum();
+}
+
+void ForumPostsViewController::countComment(const QString &postId, int change)
+{
+    if (m_list && m_list->countComment(postId, change) && m_tableView)
+        m_tableView->reloadData();
 }
 
 void ForumPostsViewController::viewWillDisappear(bool animated)

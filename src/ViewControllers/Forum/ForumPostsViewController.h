@@ -106,6 +106,7 @@ protected:
 
 private:
     void buildTable();
+    void countComment(const QString &postId, int change);
 
     QPointer<ForumPostList> m_list;
     std::unique_ptr<ForumPostActions> m_actions;

@@ -434,6 +434,11 @@ void UserHomeViewController::openNewMessages()
 
 void UserHomeViewController::navigationRightButtonTapped()
 {
+    // A guest has no messages: the bell asks for a sign-in as the header does.
+    if (isSignedOut()) {
+        presentLogin();
+        return;
+    }
     auto &counts = JurvanNotificationCenter::defaultCenter();
     if (counts.hasNewContentOfCurrentUser()) {
         counts.setUserMessageToZero();

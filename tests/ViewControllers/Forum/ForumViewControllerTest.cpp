@@ -19,17 +19,23 @@
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
 #include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/Forum/Contribute/JurvanDeliverPostViewController.h"
 #include "ViewControllers/Forum/Contribute/JurvanNoColumnDeliverViewController.h"
+#include "ViewControllers/Forum/ForumCellMetrics.h"
 #include "ViewControllers/Forum/ForumCellNotifications.h"
+#include "ForumPostsTestSupport.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
+#include "ViewControllers/Shared/Share/JurvanSAPostView.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 
 #include <QScopeGuard>
 #include <QUrlQuery>
+#include "support/ScopedNow.h"
 
 #include <chrono>
 
@@ -187,6 +193,51 @@ TEST_F(ForumViewControllerTest, ALikeIsKeptOnlyWhenTheServerAgrees)
     ASSERT_TRUE(waitUntil([this] { return toastText() == ForumPostActions::LikeFailedText; }));
     EXPECT_EQ(post->postIsLiked.value_or(0), 1) << "rolled back to the liked state";
     EXPECT_EQ(post->postLike.value_or(0), likes + 1);
+}
+
+// The share panel of a card darkens the whole window, the tab bar under a tab's board included.
+TEST_F(ForumViewControllerTest, ACardsSharePanelMasksTheWholeWindow)
+{
+    ForumViewController *board = openBoard();
+    send(kForumCellShare, cellAt(board, 0));
+    uitest::settle();
+    const auto panels = window().findChildren<JurvanSAPostView *>();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_NE(panels.first()->maskView(), nullptr);
+    EXPECT_EQ(panels.first()->maskView()->superview(), &window());
+    EXPECT_EQ(panels.first()->maskView()->frame(), window().bounds());
+    panels.first()->dismiss();
+}
+
+// A card follows the comments sent or deleted on its post's pages, and shows the time of now
+// when the board shows again, without a refresh.
+TEST_F(ForumViewControllerTest, ACardFollowsItsPostsCommentsAndTheClock)
+{
+    ForumViewController *board = openBoard();
+    const auto post = board->list()->postAt(0);
+    ASSERT_TRUE(post && post->createTime.isValid());
+    const qint64 comments = ForumCellMetrics::countOf(post->postComments);
+    const auto commentsShown = [&] { return cellAt(board, 0)->button(1)->currentTitle(); };
+
+    auto &center = pf::NotificationCenter::defaultCenter();
+    const auto comment = forumtest::textComment(QStringLiteral("88001"), QStringLiteral("阿明"), QStringLiteral("同去"));
+    center.post(kCommentPostedNotification, QVariant::fromValue<pf::CodingPtr>(comment),
+                {{kCommentPostedArticleIdKey, post->postId}});
+    uitest::settle();
+    EXPECT_EQ(commentsShown(), ForumCellMetrics::countTitle(double(comments + 1), QStringLiteral("评论")));
+    center.post(CommentListViewController::DidRemoveCommentNotification, QVariant::fromValue<pf::CodingPtr>(comment),
+                {{CommentListViewController::ArticleIdUserInfoKey, post->postId}});
+    uitest::settle();
+    EXPECT_EQ(commentsShown(), ForumCellMetrics::countTitle(double(comments), QStringLiteral("评论")));
+    center.post(kCommentPostedNotification, QVariant::fromValue<pf::CodingPtr>(comment),
+                {{kCommentPostedArticleIdKey, QStringLiteral("another")}});
+    EXPECT_EQ(ForumCellMetrics::countOf(post->postComments), comments) << "another post's comment";
+
+    const ScopedNow now(post->createTime.addSecs(125));
+    push(new pf::ViewController);
+    stack()->popViewController(false);
+    uitest::settle();
+    EXPECT_EQ(cellAt(board, 0)->timeLabel()->text(), QStringLiteral("2分钟前"));
 }
 
 TEST_F(ForumViewControllerTest, ThePostPagesNotificationsChangeTheList)

@@ -62,15 +62,25 @@ TEST_F(SearchArticlesViewControllerTest, TheBarDependsOnHowTheScreenShows)
         qreal fieldX;
         qreal fieldWidth;
     };
-    const QList<Case> cases{{true, 0, QString(), 5, 270},
-                            {false, 0, QStringLiteral("关闭"), 45, 230},
-                            {false, 2, QStringLiteral("取消"), 45, 230}};
+    // The bar of 45..275 (5..275 as a tab) holds its field 8 points in, clear of the buttons' titles.
+    const QList<Case> cases{{true, 0, QString(), 13, 254},
+                            {false, 0, QStringLiteral("关闭"), 53, 214},
+                            {false, 2, QStringLiteral("取消"), 53, 214}};
     for (const Case &c : cases) {
         SearchArticlesViewController *screen = show(c.asTab, c.leftType);
         const pf::Button *left = screen->navigationBar()->leftButton();
         EXPECT_EQ(left ? left->title(pf::Control::Normal) : QString(), c.left);
         EXPECT_EQ(screen->navigationBar()->rightButton()->title(pf::Control::Normal), QStringLiteral("搜索"));
         EXPECT_EQ(screen->searchBar()->frame(), QRectF(c.fieldX, 28, c.fieldWidth, 28)) << c.asTab;
+        const QRectF field = screen->searchBar()->convertRectTo(screen->searchBar()->bounds(), nullptr);
+        for (const pf::Button *button : {left, static_cast<const pf::Button *>(screen->navigationBar()->rightButton())}) {
+            if (!button)
+                continue;
+            const pf::Label *title = button->titleLabel();
+            const QRectF shown = title->convertRectTo(title->bounds(), nullptr);
+            EXPECT_GE(std::max(shown.left() - field.right(), field.left() - shown.right()), 1)
+                << button->title(pf::Control::Normal).toStdString() << " touches the field";
+        }
         EXPECT_EQ(screen->tableView()->frame().top(), 64);
         EXPECT_TRUE(screen->searchBar()->isFirstResponder()) << "the field takes the keyboard at first";
     }

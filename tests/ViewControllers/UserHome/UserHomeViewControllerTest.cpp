@@ -258,11 +258,14 @@ TEST_F(UserHomePageTest, ASignInRunsOnceAtATimeAndShowsItsResult)
     EXPECT_EQ(opened.first()->userScore, home->userScore()) << "the points page gets the home's score";
 }
 
-// The day's sign-in is taken once: shown again, the home reads the score the sign-in gave
-// ("今日已签到", the new total), and a second tap hears the server's refusal.
+// The day's sign-in is taken once: the button reads "今日已签到" as soon as the new score is
+// taken, on whatever day that is; shown again, the home reads the score the sign-in gave, and a
+// second tap hears the server's refusal.
 TEST_F(UserHomePageTest, ADaysSignInIsTakenOnceAndItsPointsStay)
 {
-    const ScopedNow now(QDateTime::fromString(QStringLiteral("2024-06-02T08:00:00+08:00"), Qt::ISODate));
+    const QDateTime day = QDateTime::fromString(QStringLiteral("2025-03-10T08:00:00+08:00"), Qt::ISODate);
+    const ScopedNow now(day);
+    server.clock().setNow(day.toSecsSinceEpoch());
     signIn(QStringLiteral("aming"));
     UserHomeViewController *home = openHome();
     JurvanUserHomeTableHeaderView *header = home->headerView();
@@ -270,6 +273,8 @@ TEST_F(UserHomePageTest, ADaysSignInIsTakenOnceAndItsPointsStay)
     EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("320 积分"));
     home->headerViewDidTapCheckinButton(header);
     ASSERT_TRUE(waitUntil([&] { return home->userScore()->signedDays == 7; }, 8000));
+    uitest::settle();
+    EXPECT_EQ(home->headerView()->checkinButton()->currentTitle(), QStringLiteral("今日已签到"));
     ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isShowingToast(); }));
 
     home->refresh();
@@ -286,7 +291,7 @@ TEST_F(UserHomePageTest, ADaysSignInIsTakenOnceAndItsPointsStay)
 }
 
 // Signed out, the home is the guest's: no sign-in or points button, no level, no badge of the
-// last user, nothing asked of the server, and its header opens the login page.
+// last user, nothing asked of the server, and its header and its bell open the login page.
 TEST_F(UserHomePageTest, SignedOutTheHomeOffersTheLoginPage)
 {
     registrations.registerClass(QStringLiteral("JurvanNewLoginViewController"), [this](const ScreenRequest &) {
@@ -320,6 +325,12 @@ TEST_F(UserHomePageTest, SignedOutTheHomeOffersTheLoginPage)
     uitest::settle();
     EXPECT_EQ(openedNames(), QStringList{QStringLiteral("JurvanNewLoginViewController")});
     EXPECT_EQ(stack()->topViewController(), home) << "no profile editor of the guest";
+
+    opened.clear();
+    uitest::Finger(window()).tap(home->messageButton()->convertPointTo(home->messageButton()->bounds().center(), nullptr));
+    uitest::settle();
+    EXPECT_EQ(openedNames(), QStringList{QStringLiteral("JurvanNewLoginViewController")});
+    EXPECT_EQ(stack()->topViewController(), home) << "no empty message centre of the guest";
 }
 
 TEST_F(UserHomePageTest, ARefusedSignInShowsTheServersSentence)

@@ -6,7 +6,7 @@
 
 namespace sample {
 
-// The server's idea of now, which "$now", "$nowMs" and "$secondsUntil" read. It follows the
+// The server's idea of now, which "$now", "$nowMs", "$today" and "$secondsUntil" read. It follows the
 // system time until a test sets it. The sample flash sales are timed in seconds after the
 // origin, the moment the server loaded its data, so a freshly started server has sales in
 // every phase and a test puts them in any phase by setting the clock relative to the origin.

@@ -6,9 +6,11 @@
 #include "sample/RecordedRequest.h"
 #include "sample/ServerClock.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,11 @@ std::optional<QJsonValue> TemplateRenderer::source(const QString &name, QStringL
         return QJsonValue(clock_.now());
     if (name == QLatin1String("nowMs"))
         return QJsonValue(clock_.nowMs());
+    if (name == QLatin1String("today")) {
+        // The portal's day, as its date texts ("lastSignedDate") are written.
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(clock_.now(), QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+        return QJsonValue(now.toString(QStringLiteral("yyyy-MM-dd")));
+    }
     const auto it = bindings_.constFind(name);
     if (it == bindings_.cend())
         return std::nullopt;

@@ -49,6 +49,9 @@ const QString kFailedText = QStringLiteral("搜索失败");
 const QString kFull = QStringLiteral("1");
 constexpr qreal kSectionEdgeHeight = 0.1;
 constexpr qreal kSearchBarHeight = 28;
+// A search bar keeps a margin of its own around its rounded field: the field stands clear of the
+// bar's buttons, whose frames the bar's frame overlaps.
+constexpr qreal kSearchFieldMargin = 8;
 
 pf::Button *barButton(const QString &title, const QRectF &frame)
 {
@@ -129,8 +132,8 @@ void SearchArticlesViewController::loadNavigationBar()
 
     const qreal x = showAsTabbedView() ? 5 : 45;
     const qreal fieldWidth = showAsTabbedView() ? 270 : 230;
-    m_searchBar = new pf::TextField(QRectF(x, m_navigationBar->frame().bottom() - 5 - kSearchBarHeight - 3, fieldWidth,
-                                           kSearchBarHeight));
+    m_searchBar = new pf::TextField(QRectF(x + kSearchFieldMargin, m_navigationBar->frame().bottom() - 5 - kSearchBarHeight - 3,
+                                           fieldWidth - 2 * kSearchFieldMargin, kSearchBarHeight));
     m_searchBar->setPlaceholder(QStringLiteral("搜索"));
     m_searchBar->setBorderStyle(pf::TextField::BorderStyle::RoundedRect);
     m_searchBar->setBackgroundColor(Qt::white);

@@ -4,7 +4,6 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/ActionSheet.h"
-#include "Platform/UI/Window.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -81,8 +80,7 @@ void SecondhandCellActions::jurvanSHArticleTableViewCellShareButtonTapped(Jurvan
     panel->setDelegate(&m_screen);
     panel->setArticle(cell->article());
     panel->setTitle(ShareTitle);
-    auto *window = qobject_cast<pf::Window *>(m_screen.view()->window());
-    panel->showInView(window ? static_cast<pf::View *>(window) : m_screen.view());
+    panel->showOverWindowOf(m_screen.view());
 }
 
 void SecondhandCellActions::jurvanSHArticleTableViewCellDidSelectImageAtIndex(JurvanFSArticleTableViewCell *cell,

@@ -10,6 +10,7 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
+#include "Platform/UI/Window.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Shared/Share/ShareActionViewGridViewLayout.h"
@@ -222,6 +223,12 @@ void ShareActionView::showInView(pf::View *view)
         if (ShareActionViewDelegate *listener = guard->delegate())
             listener->shareActionViewDidShow(guard);
     });
+}
+
+void ShareActionView::showOverWindowOf(pf::View *view)
+{
+    auto *window = view ? qobject_cast<pf::Window *>(view->window()) : nullptr;
+    showInView(window ? static_cast<pf::View *>(window) : view);
 }
 
 void ShareActionView::dismiss()

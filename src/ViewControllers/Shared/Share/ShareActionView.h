@@ -62,6 +62,9 @@ public:
     QSizeF collectionViewSizeThatFits(const QSizeF &size) const;
 
     Q_INVOKABLE void showInView(pf::View *view);
+    // Over the whole window the view is in, so that a tab bar below a tab's screen is masked
+    // too; over the view itself outside any window.
+    void showOverWindowOf(pf::View *view);
     void dismiss();
     // What a tap on the target at that position does: the delegate hears it, the panel goes.
     void selectItemAt(int index);

@@ -296,7 +296,7 @@ TEST_F(ScorePagesTest, ThePointsPageOpensThePointsRulesWithGainsAndLosses)
     EXPECT_EQ(rules->dayMaxScoreLabel()->text(), QStringLiteral("每日获取积分上限:50分"));
     EXPECT_EQ(rowsPerSection(rules->tableView()), (QList<int>{5, 2}));
     EXPECT_EQ(ruleRows(rules->tableView()),
-              (QStringList{QStringLiteral("每日签到 5分"), QStringLiteral("发表评论 2分"), QStringLiteral("论坛发帖 5分"),
+              (QStringList{QStringLiteral("每日签到 5分"), QStringLiteral("发表评论 1分"), QStringLiteral("论坛发帖 3分"),
                            QStringLiteral("分享文章 3分"), QStringLiteral("完善资料 20分"), QStringLiteral("内容被举报并删除 -20分"),
                            QStringLiteral("删除自己的帖子 -5分")}));
     EXPECT_TRUE(uitest::showsTexts(rules->view(), {QStringLiteral("以下行为,可获得相应积分")}));
