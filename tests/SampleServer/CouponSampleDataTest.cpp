@@ -157,4 +157,30 @@ TEST_F(CouponSampleDataTest, AClaimTakesOneAndItsNumberNamesTheShop)
     }
 }
 
+// "每人限领一张": a second claim of the same user is refused and makes no second number; a coupon
+// without that rule gives as many as asked.
+TEST_F(CouponSampleDataTest, AOnePerPersonCouponGivesEachUserOneNumber)
+{
+    const httplib::Headers signedIn{{"token", client.signIn("xiaoyu")}};
+    const auto claim = [&](const std::string &couponId) {
+        return client.postForm("/api/coupon/get", {{"couponId", couponId}, {"sec", "device"}}, signedIn).object();
+    };
+    const auto numbersOf = [&](const QString &couponId) {
+        int count = 0;
+        for (const QJsonValue &number : client.get("/api/coupon/my?status=0", signedIn).object()["items"].toArray())
+            count += number["id"].toVariant().toString() == couponId;
+        return count;
+    };
+    ASSERT_EQ(claim("9001")["code"].toInt(-1), 0);
+    const QJsonObject again = claim("9001");
+    EXPECT_EQ(again["code"].toInt(-1), 3);
+    EXPECT_EQ(again["message"].toString(), QStringLiteral("每人限领一张，您已领过了"));
+    EXPECT_EQ(numbersOf(QStringLiteral("9001")), 1);
+    EXPECT_EQ(client.get("/api/coupon/info?id=9001").object()["picked"].toInt(), 37) << "the refusal takes none";
+
+    const httplib::Headers other{{"token", client.signIn("aming")}};
+    EXPECT_EQ(client.postForm("/api/coupon/get", {{"couponId", "9001"}, {"sec", "device"}}, other).object()["code"].toInt(-1), 0)
+        << "another user still gets his";
+}
+
 } // namespace

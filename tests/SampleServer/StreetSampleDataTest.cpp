@@ -82,4 +82,21 @@ TEST(StreetShopsSampleData, StreetShopsAreShopsWhoseCouponCountMatchesTheirList)
     EXPECT_EQ(client.get("/api/order/isMember?id=6125", {{"token", token}}).object()["result"].toInt(-1), 1);
 }
 
+// A repeated join keeps one membership, so one leave ends it.
+TEST(ShopMembershipSampleTest, AUserIsListedOnceHoweverOftenHeJoins)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+    const httplib::Headers joiner{{"token", client.signIn("xiaobian")}};
+    const httplib::Headers owner{{"token", client.signIn("aming")}};
+    const auto total = [&] { return client.get("/api/order/members?itemId=6003", owner).object()["total"].toInt(-1); };
+    const int before = total();
+    for (int join = 0; join < 3; ++join)
+        EXPECT_EQ(client.get("/api/order/joinMember?itemId=6003", joiner).object()["code"].toInt(-1), 0);
+    EXPECT_EQ(total(), before + 1);
+    EXPECT_EQ(client.get("/api/order/removeMember?itemId=6003", joiner).object()["code"].toInt(-1), 0);
+    EXPECT_EQ(total(), before);
+    EXPECT_EQ(client.get("/api/order/isMember?id=6003", joiner).object()["result"].toInt(-1), 0);
+}
+
 } // namespace

@@ -187,6 +187,8 @@ std::optional<Reply> RouteEngine::runFinds(const QJsonValue &steps, TemplateRend
         }
         if (found) {
             renderer.bind(name, *found);
+            if (step.contains("present"))
+                return Reply::json(renderer.render(step.value("present")).value_or(QJsonObject()));
             continue;
         }
         if (step.contains("missing"))

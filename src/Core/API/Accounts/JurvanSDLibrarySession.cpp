@@ -128,6 +128,6 @@ JurvanSDLibrarySession::OperationPtr JurvanSDLibrarySession::destroyPost(const Q
 {
     if (postId.isNull())
         return refuseMissingArgument(FailureBlockAdapter::completionBlock(std::move(failure)));
-    return client().GET(QStringLiteral("contrib/destroy"), {{QStringLiteral("contribId"), postId}}, std::move(success),
-                        std::move(failure));
+    return client().GETSentOnce(QStringLiteral("contrib/destroy"), {{QStringLiteral("contribId"), postId}},
+                                std::move(success), std::move(failure));
 }

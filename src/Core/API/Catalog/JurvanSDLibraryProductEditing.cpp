@@ -87,7 +87,7 @@ JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::produ
     if (productId.isNull())
         return refuseMissingArgument(std::move(completion));
     parameters.insert(QStringLiteral("productId"), productId);
-    return client().GETOperationOfPath(path, parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(path, parameters, std::move(completion));
 }
 
 JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::removeProduct(const QString &productId,
@@ -144,7 +144,7 @@ JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::setCl
 {
     const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("productId"), productIds},
                                                                  {QStringLiteral("clipId"), clipIds}});
-    return client().GETOperationOfPath(QStringLiteral("product/applyClip"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("product/applyClip"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::recomendProduct(const QString &productId,

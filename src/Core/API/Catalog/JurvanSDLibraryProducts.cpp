@@ -86,7 +86,7 @@ JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::removeReview(cons
 {
     const QVariantMap parameters = FacadeParameters::withoutNil({{productIdKey, productId},
                                                                  {QStringLiteral("reviewId"), reviewId}});
-    return client().GETOperationOfPath(QStringLiteral("product/removeReview"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("product/removeReview"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::requestNoticeWithProduct(const QString &productId,
@@ -97,7 +97,7 @@ JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::requestNoticeWith
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{productIdKey, productId}};
     NSMutableDictionaryUtility::setIntStr(parameters, action, QStringLiteral("action"));
-    return client().GETOperationOfPath(QStringLiteral("product/requestNotice"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("product/requestNotice"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::receiveNoticeWithProduct(const QString &productId,

@@ -58,13 +58,13 @@ JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::g
 JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::likeServiceProvider(
     const QString &spId, CompletionBlock completion)
 {
-    return getWithRequiredId(QStringLiteral("sp/like"), QStringLiteral("id"), spId, std::move(completion));
+    return changeWithRequiredId(QStringLiteral("sp/like"), spId, std::move(completion));
 }
 
 JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::unlikeServiceProvider(
     const QString &spId, CompletionBlock completion)
 {
-    return getWithRequiredId(QStringLiteral("sp/unlike"), QStringLiteral("id"), spId, std::move(completion));
+    return changeWithRequiredId(QStringLiteral("sp/unlike"), spId, std::move(completion));
 }
 
 JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::getServiceProviderLikedStatus(
@@ -86,6 +86,14 @@ JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::g
     if (id.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(path, {{key, id}}, std::move(completion));
+}
+
+JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::changeWithRequiredId(
+    const QString &path, const QString &id, CompletionBlock completion)
+{
+    if (id.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPathSentOnce(path, {{QStringLiteral("id"), id}}, std::move(completion));
 }
 
 JurvanSDLibraryServiceProviders::CategoryList JurvanSDLibraryServiceProviders::filteredSPCategoriesWithArray(

@@ -58,6 +58,8 @@ public:
 private:
     static OperationPtr getWithRequiredId(const QString &path, const QString &key, const QString &id,
                                           CompletionBlock completion);
+    // A liking or its undoing: sent once.
+    static OperationPtr changeWithRequiredId(const QString &path, const QString &id, CompletionBlock completion);
     static QString categoriesArchivePath();
     static QString providersArchivePath(const QString &categoryId);
 };

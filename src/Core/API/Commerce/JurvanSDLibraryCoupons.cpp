@@ -78,13 +78,13 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::updateCouponWithCou
     QVariantMap parameters =
         FacadeParameters::withoutNil({{couponIdKey, couponId}, {QStringLiteral("name"), paramName}});
     JurvanRequestParameters::setFlag(parameters, paramValue, QStringLiteral("val"));
-    return client().GETOperationOfPath(QStringLiteral("coupon/updateParam"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("coupon/updateParam"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::removeCouponWithCouponId(const QString &couponId,
                                                                                       CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("coupon/remove"), couponIdKey, couponId, std::move(completion));
+    return changeWithRequired(QStringLiteral("coupon/remove"), couponIdKey, couponId, std::move(completion));
 }
 
 JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponListWithShopId(const QString &shopId,
@@ -157,7 +157,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::useCouponNumber(con
 JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::removeCouponNumber(const QString &num,
                                                                                 CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("coupon/removeInst"), numKey, num, std::move(completion));
+    return changeWithRequired(QStringLiteral("coupon/removeInst"), numKey, num, std::move(completion));
 }
 
 JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getMyCouponNumbers(const QString &status,

@@ -141,7 +141,7 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::likeC
 {
     if (commentId.isNull())
         return refuseMissingArgument(std::move(completion));
-    return client().GETOperationOfPath(QStringLiteral("article/likeComment"),
+    return client().GETOperationOfPathSentOnce(QStringLiteral("article/likeComment"),
                                        {{commentIdKey, commentId}, {QStringLiteral("action"), action}},
                                        std::move(completion));
 }
@@ -166,5 +166,5 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::infor
     const QVariantMap parameters{{TypeKey, articleReportType},
                                  {QStringLiteral("id"), orEmpty(articleId)},
                                  {QStringLiteral("itemId"), orEmpty(itemId)}};
-    return client().GETOperationOfPath(QStringLiteral("user/inform"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("user/inform"), parameters, std::move(completion));
 }

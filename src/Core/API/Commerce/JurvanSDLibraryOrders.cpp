@@ -162,19 +162,19 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getReasonOfClosingOrd
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::applyRefundWithOrder(const QString &orderId,
                                                                                 VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/apply"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
+    return changeWithRequired(QStringLiteral("refund/apply"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::comfirmRefundWithOrder(const QString &orderId,
                                                                                   VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/confirm"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
+    return changeWithRequired(QStringLiteral("refund/confirm"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::denyRefundWithOrder(const QString &orderId,
                                                                                VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/deny"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
+    return changeWithRequired(QStringLiteral("refund/deny"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::complainRefundWithOrder(const QString &orderId,
@@ -183,7 +183,7 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::complainRefundWithOrd
 {
     const QVariantMap parameters =
         FacadeParameters::withoutNil({{orderIdKey, orderId}, {QStringLiteral("reason"), reason}});
-    return client().GETOperationOfPath(QStringLiteral("refund/complain"), parameters, ReplyVerdict::judging(std::move(block)));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("refund/complain"), parameters, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getSMSCheckPhone(const QString &phone,

@@ -17,7 +17,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getSellerInfoWithShop
 
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getVerifyCodeWithCompletionBlock(CompletionBlock completion)
 {
-    return client().GETOperationOfPath(QStringLiteral("account/sms"), {}, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("account/sms"), {}, std::move(completion));
 }
 
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSellerAccount(const QString &account,
@@ -71,7 +71,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSwitchOfShop(const
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{ItemIdKey, shopId}};
     JurvanRequestParameters::setFlag(parameters, enabled, enableKey);
-    return client().GETOperationOfPath(path, parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(path, parameters, std::move(completion));
 }
 
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::enableOnlinePayWithShop(const QString &shopId,
@@ -114,5 +114,5 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const
                                         {QStringLiteral("area"), toHomeArea}});
     JurvanRequestParameters::setFlag(parameters, selfEnabled, QStringLiteral("self"));
     JurvanRequestParameters::setFlag(parameters, toHomeEnabled, QStringLiteral("toHome"));
-    return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
 }

@@ -7,20 +7,20 @@ JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::openMemberF
 {
     if (shopId.isNull() || intro.isNull())
         return refuseMissingArgument(std::move(completion));
-    return client().GETOperationOfPath(QStringLiteral("order/openMember"),
+    return client().GETOperationOfPathSentOnce(QStringLiteral("order/openMember"),
                                        {{ItemIdKey, shopId}, {QStringLiteral("intro"), intro}}, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::joinMemberWithShopId(const QString &shopId,
                                                                                           CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/joinMember"), ItemIdKey, shopId, std::move(completion));
+    return changeWithRequired(QStringLiteral("order/joinMember"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::removeMemberWithShopId(
     const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/removeMember"), ItemIdKey, shopId, std::move(completion));
+    return changeWithRequired(QStringLiteral("order/removeMember"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMemberListOfShopId(const QString &shopId,

@@ -108,7 +108,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeShop(const QStrin
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{ItemIdKey, shopId}};
     JurvanRequestParameters::setFlag(parameters, withdraw, QStringLiteral("withdraw"));
-    return client().GETOperationOfPath(QStringLiteral("order/removeItem"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("order/removeItem"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeFormWithFormId(const QString &formId,
@@ -169,12 +169,12 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getLikedStatusWithShopI
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::likeShop(const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/like"), ItemIdKey, shopId, std::move(completion));
+    return changeWithRequired(QStringLiteral("order/like"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::unlikeShop(const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/unlike"), ItemIdKey, shopId, std::move(completion));
+    return changeWithRequired(QStringLiteral("order/unlike"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopContactWithCompletionBlock(CompletionBlock completion)

@@ -85,17 +85,17 @@ DiscoverArea::OperationPtr DiscoverArea::clearPublicTaskMessages(const QString &
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
-    return client().GETOperationOfPathWithResultBlock(QStringLiteral("mp/clear"), {{QStringLiteral("taskId"), taskId}},
-                                                      std::move(result));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("mp/clear"), {{QStringLiteral("taskId"), taskId}},
+                                               WelmHTTPRequestOperationManager::dataBlockWithResultBlock(std::move(result)));
 }
 
 DiscoverArea::OperationPtr DiscoverArea::deleteTask(const QString &taskId, const QString &type, ResultBlock result)
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
-    return client().GETOperationOfPathWithResultBlock(
+    return client().GETOperationOfPathSentOnce(
         QStringLiteral("mp/delete"), {{QStringLiteral("taskId"), taskId}, {QStringLiteral("type"), type}},
-        std::move(result));
+        WelmHTTPRequestOperationManager::dataBlockWithResultBlock(std::move(result)));
 }
 
 DiscoverArea::OperationPtr DiscoverArea::deletePublicTask(const QString &taskId, ResultBlock result)
@@ -118,7 +118,10 @@ DiscoverArea::OperationPtr DiscoverArea::getWithGroupId(const QString &path, con
 
 DiscoverArea::OperationPtr DiscoverArea::addToGroup(const QString &groupId, CompletionBlock completion)
 {
-    return getWithGroupId(QStringLiteral("mp/apply"), groupId, std::move(completion));
+    if (groupId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("mp/apply"), {{QStringLiteral("groupId"), groupId}},
+                                               std::move(completion));
 }
 
 DiscoverArea::OperationPtr DiscoverArea::getGroupInfo(const QString &groupId, CompletionBlock completion)
@@ -135,11 +138,11 @@ DiscoverArea::OperationPtr DiscoverArea::setGroup(const QString &taskId, bool pu
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
-    return client().GETOperationOfPathWithResultBlock(
+    return client().GETOperationOfPathSentOnce(
         QStringLiteral("mp/setPush"),
         {{QStringLiteral("taskId"), taskId},
          {QStringLiteral("on"), pushable ? QStringLiteral("1") : QStringLiteral("0")}},
-        std::move(result));
+        WelmHTTPRequestOperationManager::dataBlockWithResultBlock(std::move(result)));
 }
 
 QString DiscoverArea::stickerURLWithId(const QString &stickerId, const QString &icon)

@@ -207,8 +207,8 @@ ProfileArea::OperationPtr ProfileArea::changeFollow(const QString &path, const Q
 {
     if (targetId.isNull())
         return refuseMissingArgument(std::move(completion));
-    return client().GETOperationOfPath(path, {{QStringLiteral("type"), type}, {QStringLiteral("targetId"), targetId}},
-                                       std::move(completion));
+    return client().GETOperationOfPathSentOnce(
+        path, {{QStringLiteral("type"), type}, {QStringLiteral("targetId"), targetId}}, std::move(completion));
 }
 
 ProfileArea::OperationPtr ProfileArea::followClip(const QString &clipId, CompletionBlock completion)

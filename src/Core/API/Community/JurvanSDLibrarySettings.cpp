@@ -111,23 +111,23 @@ SettingsArea::OperationPtr SettingsArea::recordSplashShow(const QString &imageId
                          {{QStringLiteral("type"), QStringLiteral("splash")}, {QStringLiteral("id"), imageId}}, {}, {});
 }
 
-SettingsArea::OperationPtr SettingsArea::getWithRequiredId(const QString &path, const QString &key, const QString &id,
+SettingsArea::OperationPtr SettingsArea::changeWithRequiredId(const QString &path, const QString &key, const QString &id,
                                                            CompletionBlock completion)
 {
     if (id.isNull())
         return refuseMissingArgument(std::move(completion));
-    return client().GETOperationOfPath(path, {{key, id}}, std::move(completion));
+    return client().GETOperationOfPathSentOnce(path, {{key, id}}, std::move(completion));
 }
 
 SettingsArea::OperationPtr SettingsArea::removeCommentWithId(const QString &commentId, CompletionBlock completion)
 {
-    return getWithRequiredId(QStringLiteral("user/removeComment"), QStringLiteral("commentId"), commentId,
+    return changeWithRequiredId(QStringLiteral("user/removeComment"), QStringLiteral("commentId"), commentId,
                              std::move(completion));
 }
 
 SettingsArea::OperationPtr SettingsArea::removeArticleWithId(const QString &articleId, CompletionBlock completion)
 {
-    return getWithRequiredId(QStringLiteral("user/removeItem"), QStringLiteral("itemId"), articleId,
+    return changeWithRequiredId(QStringLiteral("user/removeItem"), QStringLiteral("itemId"), articleId,
                              std::move(completion));
 }
 

@@ -54,6 +54,7 @@ public:
 
 private:
     static void writeCssText(const QString &text);
-    static OperationPtr getWithRequiredId(const QString &path, const QString &key, const QString &id,
+    // A GET that changes the server, sent once.
+    static OperationPtr changeWithRequiredId(const QString &path, const QString &key, const QString &id,
                                           CompletionBlock completion);
 };

@@ -12,7 +12,7 @@ TracingArea::OperationPtr TracingArea::recordSMSFlow(qint32 flow, qint32 state, 
                                                       {QStringLiteral("step"), stateTypeString.at(state)},
                                                       {QStringLiteral("num"), phoneNumber}});
     parameters.insert(QStringLiteral("act"), result ? QStringLiteral("cancel") : QStringLiteral("finish"));
-    return client().GETOperationOfPath(QStringLiteral("trace/sms"), parameters, {});
+    return client().GETOperationOfPathSentOnce(QStringLiteral("trace/sms"), parameters, {});
 }
 
 TracingArea::OperationPtr TracingArea::sendMFDeviceInfo(const QString &data, CompletionBlock completion)

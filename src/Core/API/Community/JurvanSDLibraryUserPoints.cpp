@@ -34,7 +34,7 @@ UserPointsArea::OperationPtr UserPointsArea::getScoreRulesWithCompletionBlock(Co
 
 UserPointsArea::OperationPtr UserPointsArea::userSignWithCompletionBlock(CompletionBlock completion)
 {
-    return client().GETOperationOfPath(QStringLiteral("user/sign"), {}, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("user/sign"), {}, std::move(completion));
 }
 
 UserPointsArea::OperationPtr UserPointsArea::getMemberInfoWithCompletionBlock(CompletionBlock completion)

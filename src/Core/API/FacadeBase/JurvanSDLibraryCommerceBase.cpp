@@ -10,6 +10,16 @@ JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::getWithRe
     return client().GETOperationOfPath(path, {{key, value}}, std::move(completion));
 }
 
+JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::changeWithRequired(const QString &path,
+                                                                                          const QString &key,
+                                                                                          const QString &value,
+                                                                                          CompletionBlock completion)
+{
+    if (value.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPathSentOnce(path, {{key, value}}, std::move(completion));
+}
+
 JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::secPostWithRequired(const QString &path,
                                                                                            const QString &key,
                                                                                            const QString &value,

@@ -21,6 +21,9 @@ protected:
     // missing argument.
     static OperationPtr getWithRequired(const QString &path, const QString &key, const QString &value,
                                         CompletionBlock completion);
+    // The same for a GET that changes the server: sent once, never repeated by the network layer.
+    static OperationPtr changeWithRequired(const QString &path, const QString &key, const QString &value,
+                                           CompletionBlock completion);
     static OperationPtr secPostWithRequired(const QString &path, const QString &key, const QString &value,
                                             CompletionBlock completion);
 

@@ -30,7 +30,7 @@ ContentArea::OperationPtr ContentArea::squareClickAdArticleId(const QString &art
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
     parameters.insert(QStringLiteral("type"), QStringLiteral("ad"));
-    return client().GETOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
+    return client().GETOperationOfPathSentOnce(QStringLiteral("user/click"), parameters, std::move(completion));
 }
 
 ContentArea::OperationPtr ContentArea::searchArticlesWithKeyword(const QString &keyword, const QString &clipId,

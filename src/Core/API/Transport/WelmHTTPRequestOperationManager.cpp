@@ -184,10 +184,23 @@ WelmHTTPRequestOperationManager::OperationPtr
 WelmHTTPRequestOperationManager::GETOperationOfPathSentOnce(const QString &path, const QVariantMap &parameters,
                                                             CompletionBlock completion)
 {
+    auto [success, failure] = redispatched(std::move(completion));
+    return startedOperation(sentOnceGET(path, parameters), std::move(success), std::move(failure));
+}
+
+WelmHTTPRequestOperationManager::OperationPtr WelmHTTPRequestOperationManager::GETSentOnce(const QString &path,
+                                                                                          const QVariantMap &parameters,
+                                                                                          SuccessBlock success,
+                                                                                          FailureBlock failure)
+{
+    return startedOperation(sentOnceGET(path, parameters), std::move(success), std::move(failure));
+}
+
+WelmURLRequest WelmHTTPRequestOperationManager::sentOnceGET(const QString &path, const QVariantMap &parameters) const
+{
     WelmURLRequest request = requestWithMethod("GET", path, parameters);
     request.request.setAttribute(WelmNetworkSession::SentOnceAttribute, true);
-    auto [success, failure] = redispatched(std::move(completion));
-    return startedOperation(request, std::move(success), std::move(failure));
+    return request;
 }
 
 WelmHTTPRequestOperationManager::OperationPtr

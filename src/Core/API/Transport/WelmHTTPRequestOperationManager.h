@@ -93,6 +93,9 @@ public:
 
     // The plain operations under the wrappers: success and failure blocks, not re-dispatched.
     OperationPtr GET(const QString &path, const QVariantMap &parameters, SuccessBlock success, FailureBlock failure);
+    // The plain GET for a request that changes the server: sent once, like a POST.
+    OperationPtr GETSentOnce(const QString &path, const QVariantMap &parameters, SuccessBlock success,
+                             FailureBlock failure);
     OperationPtr POST(const QString &path, const QVariantMap &parameters, SuccessBlock success, FailureBlock failure);
     // An operation for the request that has not started yet; start() sends it.
     OperationPtr HTTPRequestOperationWithRequest(const WelmURLRequest &request, SuccessBlock success,
@@ -122,6 +125,7 @@ protected:
 
 private:
     WelmURLRequest withStateHeaders(WelmURLRequest request) const;
+    WelmURLRequest sentOnceGET(const QString &path, const QVariantMap &parameters) const;
 
     std::shared_ptr<WelmNetworkSession> m_session;
     WelmAPIRequestSerializer m_requestSerializer;

@@ -97,8 +97,8 @@ TEST_F(JurvanSDLibraryCouponsTest, ClaimingAnswersTheNumberAndOnlyTheIssuingShop
     signIn(QStringLiteral("xiaoyu"));
     const auto claimed = JurvanCoupon::fromDictionary(
         run([](Block b) { return Coupons::getCouponNumberWithCouponId("9001", "119.654100,27.831200", b); }).reply);
-    const auto claimedAgain = JurvanCoupon::fromDictionary(
-        run([](Block b) { return Coupons::getCouponNumberWithCouponId("9001", "119.654100,27.831200", b); }).reply);
+    const auto claimedAgain =
+        run([](Block b) { return Coupons::getCouponNumberWithCouponId("9001", "119.654100,27.831200", b); });
     const auto mine = couponsOf(run([](Block b) { return Coupons::getMyValidCouponNumbersWithOffset(QString(), b); }));
     const auto strangersUse = run([](Block b) { return Coupons::useCouponNumber("88000201", b); });
     signIn(QStringLiteral("aming"));
@@ -107,11 +107,11 @@ TEST_F(JurvanSDLibraryCouponsTest, ClaimingAnswersTheNumberAndOnlyTheIssuingShop
 
     ASSERT_TRUE(claimed);
     EXPECT_EQ(claimed->couponId, QStringLiteral("9001"));
-    ASSERT_TRUE(claimedAgain);
     EXPECT_FALSE(claimed->num.isEmpty());
-    EXPECT_NE(claimedAgain->num, claimed->num) << "every claim is a number of its own";
+    EXPECT_EQ(claimedAgain.reply[QStringLiteral("code")].toInt(), 3) << "每人限领一张: one number a person";
     ASSERT_FALSE(mine.isEmpty());
-    EXPECT_EQ(mine.first()->num, claimedAgain->num) << "the claimer's newest number heads their coupons";
+    EXPECT_EQ(mine.first()->num, claimed->num) << "the claimer's newest number heads their coupons";
+    EXPECT_NE(mine.value(1) ? mine.value(1)->couponId : QString(), QStringLiteral("9001")) << "and no second of it";
     EXPECT_EQ(claimed->shopName, QStringLiteral("溪口早餐铺"));
     EXPECT_EQ(strangersUse.reply[QStringLiteral("code")].toInt(), 3);
     EXPECT_EQ(ownersUse.reply[QStringLiteral("code")].toInt(-1), 0);
