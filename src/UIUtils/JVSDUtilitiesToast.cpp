@@ -64,6 +64,26 @@ pf::View *makeToastView()
     return box;
 }
 
+// The narrowest width, up to the full one, at which the text takes the lines it takes at the full
+// width: two lines then run about even, and no second line holds a last character alone. A text
+// of one line, or of more lines than the label shows (it shrinks), keeps the full width.
+qreal toastBalancedTextWidth(const QString &text, const QFont &font, qreal fullWidth)
+{
+    pf::Label measure;
+    measure.setFont(font);
+    measure.setText(text);
+    const qreal oneLineWidth = measure.sizeThatFits(QSizeF(fullWidth, 0)).width();
+    measure.setNumberOfLines(0);
+    const qreal twoLinesHeight = 2 * measure.sizeThatFits(QSizeF(0, 0)).height();
+    if (oneLineWidth <= fullWidth || measure.sizeThatFits(QSizeF(fullWidth, 0)).height() > twoLinesHeight)
+        return fullWidth;
+    for (qreal width = std::ceil(oneLineWidth / 2); width < fullWidth; ++width) {
+        if (measure.sizeThatFits(QSizeF(width, 0)).height() <= twoLinesHeight)
+            return width;
+    }
+    return fullWidth;
+}
+
 // Cancels the timer and takes the toast away at once.
 void forgetCurrentToast()
 {
@@ -150,8 +170,12 @@ pf::View *JVSDUtilitiesToast::toastViewForGravity(unsigned gravity, const QStrin
         current().view = makeToastView();
     pf::View *toast = current().view;
     toast->setFrame(toastFrameForGravity(gravity));
-    if (auto *label = qobject_cast<pf::Label *>(toast->viewWithTag(kToastLabelTag)))
+    if (auto *label = qobject_cast<pf::Label *>(toast->viewWithTag(kToastLabelTag))) {
         label->setText(text);
+        const qreal fullWidth = kToastWidth - 2 * kLabelInset;
+        const qreal width = toastBalancedTextWidth(text, label->font(), fullWidth);
+        label->setFrame(QRectF(kLabelInset + (fullWidth - width) / 2, kLabelInset, width, kToastHeight - 2 * kLabelInset));
+    }
     return toast;
 }
 

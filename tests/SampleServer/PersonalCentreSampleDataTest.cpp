@@ -99,7 +99,13 @@ TEST_F(PersonalCentreSampleDataTest, CountsScoresAndSignInDependOnTheAccount)
     }
     EXPECT_EQ(object("/api/user/sign", "xiaobian").value("signScore"), QJsonValue(QJsonValue::Undefined))
         << "a sign-in that names no points";
-    EXPECT_EQ(object("/api/user/counts", "qixing").value("msg").toInt(), 3) << "another account's counts";
+    // An account without records of its own (as every new member) starts at the start values.
+    EXPECT_EQ(object("/api/user/counts", "qixing").value("msg").toInt(-1), 0);
+    const QJsonObject fresh = object("/api/user/score", "qixing");
+    EXPECT_EQ(fresh.value("level").toInt(), 1);
+    EXPECT_EQ(fresh.value("score").toInt(-1), 0);
+    EXPECT_EQ(object("/api/app/counts?user=1&contrib=1", "qixing").value("user").toObject().value("level").toString(),
+              QStringLiteral("1"));
     const QJsonObject signedOut = object("/api/app/counts?user=1&contrib=1", "");
     EXPECT_EQ(signedOut["user"]["orders"].toInt(-1), 0);
     EXPECT_EQ(signedOut["count"]["101"].toInt(), 18);

@@ -21,7 +21,9 @@ protected:
     TemplateRendererTest()
     {
         request.query = {{"articleId", "3001"}, {"images", "a;b;;c"}, {"empty", ""}, {"productId", "11,12,,13"}};
-        request.form = {{"text", "你好"}, {"data", R"({"tel":"13800002001","self":"1"})"}};
+        request.form = {{"text", "你好"},
+                        {"data", R"({"tel":"13800002001","self":"1"})"},
+                        {"posted", "桥头\n\n[image=forum.640.480.0.1]\n\n[image=up1a2b.300.400.0.2]\n\n[form=7|茶]"}};
         renderer.bind("user", QJsonObject{{"userId", 2001}, {"name", "阿明"}});
     }
 
@@ -54,6 +56,21 @@ TEST_F(TemplateRendererTest, ConvertsNumbersAndLists)
     EXPECT_EQ(render(R"({"t": "$json:param.text"})"), std::nullopt) << "only a JSON object or list";
     EXPECT_EQ(render(R"({"t": "$jsonText:user"})"), QJsonValue(R"({"name":"阿明","userId":2001})"));
     EXPECT_EQ(render(R"({"t": "$jsonText:user.name"})"), std::nullopt);
+}
+
+// A posted text's picture lines become content markers; its pictures are listed with the sizes
+// their ids announce. Other lines stay as they are.
+TEST_F(TemplateRendererTest, TurnsThePicturesOfAPostedTextIntoMarkersAndAList)
+{
+    const QString marker = QStringLiteral("##jurvanImageTag##");
+    EXPECT_EQ(render(R"({"t": "$markedText:param.posted"})"),
+              QJsonValue(QStringLiteral("桥头\n\n") + marker + "forum.640.480.0.1" + marker + "\n\n" + marker
+                         + "up1a2b.300.400.0.2" + marker + "\n\n[form=7|茶]"));
+    EXPECT_EQ(render(R"({"t": "$pictures:param.posted"})"),
+              QJsonValue(QJsonArray{QJsonObject{{"imageId", "forum.640.480.0.1"}, {"width", 640}, {"height", 480}},
+                                    QJsonObject{{"imageId", "up1a2b.300.400.0.2"}, {"width", 300}, {"height", 400}}}));
+    EXPECT_EQ(render(R"({"t": "$pictures:param.text"})"), std::nullopt) << "a text without pictures lists none";
+    EXPECT_EQ(render(R"({"t": "$markedText:param.text"})"), QJsonValue("你好"));
 }
 
 TEST_F(TemplateRendererTest, BuildsOnABaseAndPicksTheFirstPresent)

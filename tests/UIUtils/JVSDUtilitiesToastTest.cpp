@@ -98,6 +98,24 @@ TEST_F(ToastTest, BoxHoldsTwoCentredWhiteLinesThatShrinkToSevenTenths)
     EXPECT_TRUE(layout->isTruncated()) << "too long even when shrunk: cut";
 }
 
+// A text a little too long for one line is broken into two even lines, not a full line and a
+// last character alone; a short text keeps the whole width.
+TEST_F(ToastTest, ATwoLineTextRunsInEvenLines)
+{
+    JVSDUtilitiesToast::showToastInView(host, QStringLiteral("今天已经签到过了，明天再来吧"), 2);
+    ASSERT_NE(label(), nullptr);
+    const auto layout = label()->displayedLayout();
+    ASSERT_NE(layout, nullptr);
+    const QStringList lines = layout->lineTexts();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_LE(std::abs(lines[0].size() - lines[1].size()), 1) << lines.join('|').toStdString();
+    EXPECT_EQ(pf::Font::size(layout->options().font), 15) << "not shrunk";
+    EXPECT_NEAR(label()->frame().center().x(), 105, 0.5) << "centred in the box";
+
+    JVSDUtilitiesToast::showToastInView(host, QStringLiteral("获取数据失败"), 2);
+    EXPECT_EQ(label()->frame(), QRectF(5, 5, 200, 44));
+}
+
 TEST_F(ToastTest, TimedToastGoesAfterItsDurationAndIsAnnouncedOnce)
 {
     JVSDUtilitiesToast::showToastInView(host, QStringLiteral("操作成功"), 0.05f, 2);

@@ -76,9 +76,10 @@ void StartupStatusView::showFailure(const QString &detail, Retry retry)
     m_detail->setHidden(false);
     m_retryButton->setHidden(false);
     setNeedsLayout();
+    // Near the bottom: in the centre it would cover the server line it repeats.
     if (std::exchange(m_retrying, false))
         JVSDUtilitiesToast::showToastInView(this, FailureTitle, JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
+                                            JVSDUtilitiesToast::kGravityBottom);
 }
 
 pf::Button *StartupStatusView::retryButton() const

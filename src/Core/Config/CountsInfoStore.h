@@ -17,7 +17,6 @@ public:
     // The current user's and app's copy; empty when none is stored.
     static QJsonObject read(const QString &prefix);
     static void write(const QJsonObject &counts, const QString &prefix);
-
-private:
+    // The key of the current user's and app's copy on that side.
     static QString key(const QString &prefix);
 };

@@ -7,6 +7,7 @@
 #include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -112,6 +113,12 @@ JurvanNotificationCenter::JurvanNotificationCenter(QObject *parent) : QObject(pa
                        [this](const pf::Notification &) { loadBothSides(); });
     for (const QString &name : {VIPStatus::ChangedNotification, WeiboStatusNotice::Name})
         center.addObserver(this, name, [this](const pf::Notification &) { userDidChange(); });
+    // A password sign-in only stores its user: the sides must follow it too, or the next reply
+    // is weighed against the guest's counts (and the guest's level).
+    center.addObserver(this, CurrentAccount::UserDidStoreNotification, [this](const pf::Notification &) {
+        if (CountsInfoStore::key(CountsInfoStore::BaseKeyPrefix) != m_loadedKey)
+            userDidChange();
+    });
     loadBothSides();
 }
 
@@ -139,11 +146,12 @@ void JurvanNotificationCenter::getLatestServerInfo()
     const auto source = AppCountsSource::installed();
     if (!source)
         return;
-    source->fetchLatestCounts(
-        [self = QPointer<JurvanNotificationCenter>(this)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && !error && reply.isObject())
-                self->disposeCountsInfo(reply.toObject());
-        });
+    // The counts of a user who has signed out or in meanwhile are not the now current user's.
+    source->fetchLatestCounts([self = QPointer<JurvanNotificationCenter>(this), askedFor = m_loadedKey](
+                                  const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        if (self && !error && reply.isObject() && self->m_loadedKey == askedFor)
+            self->disposeCountsInfo(reply.toObject());
+    });
 }
 
 void JurvanNotificationCenter::disposeCountsInfo(const QJsonObject &reply)
@@ -338,6 +346,7 @@ void JurvanNotificationCenter::postTotalIfNothingNew()
 
 void JurvanNotificationCenter::loadBothSides()
 {
+    m_loadedKey = CountsInfoStore::key(CountsInfoStore::BaseKeyPrefix);
     m_base = nestedMutableDictionary(CountsInfoStore::read(CountsInfoStore::BaseKeyPrefix));
     m_latest = nestedMutableDictionary(CountsInfoStore::read(CountsInfoStore::LatestKeyPrefix));
 }

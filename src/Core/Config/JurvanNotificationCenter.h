@@ -79,4 +79,6 @@ private:
 
     QJsonObject m_base;
     QJsonObject m_latest;
+    // The stored base that both sides were loaded for: it names the user and the app.
+    QString m_loadedKey;
 };

@@ -56,7 +56,9 @@ void JurvanTimerView::createUI()
     m_strLabel = new pf::Label(m_countDownView);
     m_strLabel->setText(m_timerType != 0 ? EndCaption : StartCaption);
     m_strLabel->setFont(pf::Font::boldSystem(14));
-    m_strLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::h));
+    // The caption lies on the page itself: the labels' text colour, where the bar titles' colour of
+    // a coloured theme would vanish on the light page.
+    m_strLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
 
     m_timeLabel = new RLBAttributedLabel(m_countDownView);
     m_timeLabel->setTextAlignment(pf::TextAlignment::Right);

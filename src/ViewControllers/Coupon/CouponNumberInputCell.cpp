@@ -17,6 +17,8 @@ namespace {
 constexpr QSizeF kArrowSize(11, 17);
 constexpr qreal kArrowRight = 15;
 const QColor kFrameColor(220, 220, 220);
+constexpr qreal kTitleFontSize = 17;
+constexpr qreal kCountFontSize = 14;
 
 QRectF fitted(const pf::Label *label, const QPointF &origin)
 {
@@ -38,12 +40,19 @@ CouponNumberInputCell::CouponNumberInputCell(const QString &reuseIdentifier, QWi
     setBorderColor(kFrameColor);
     setBackgroundColor(Qt::white);
     m_accessory->setImage(pf::ImageCatalog::shared().named(QStringLiteral("icon_accessory_disclosure_indicator_dark")));
-    m_titleLabel->setFont(pf::Font::system(17));
+    m_titleLabel->setFont(pf::Font::system(kTitleFontSize));
     m_titleLabel->setTextColor(skinColor(SkinPalette::a));
     for (pf::Label *count : {m_pickedUsersCount, m_usedUsersCount}) {
-        count->setFont(pf::Font::system(14));
+        count->setFont(pf::Font::system(kCountFontSize));
         count->setTextColor(skinColor(SkinPalette::b));
     }
+}
+
+qreal CouponNumberInputCell::height()
+{
+    const qreal lines = std::ceil(pf::Font::lineHeight(pf::Font::system(kTitleFontSize))) +
+                        2 * std::ceil(pf::Font::lineHeight(pf::Font::system(kCountFontSize)));
+    return kTitleTop + lines + kTitleTop;
 }
 
 void CouponNumberInputCell::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon)

@@ -151,7 +151,7 @@ pf::TableViewCell *CouponNumberInputViewController::tableViewCellForRowAtIndexPa
 
 qreal CouponNumberInputViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
 {
-    return CouponNumberInputCell::kHeight;
+    return CouponNumberInputCell::height();
 }
 
 qreal CouponNumberInputViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)

@@ -26,6 +26,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/AccountLoginViewController.h"
 #include "ViewControllers/Launch/AccountNavigation.h"
+#include "ViewControllers/Launch/JurvanVendorLook.h"
 #include "ViewControllers/Launch/JurvanVendorsListView.h"
 #include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/PhoneBindingSocialViewController.h"
@@ -120,6 +121,9 @@ QList<std::shared_ptr<JurvanVendor>> JurvanNewLoginViewController::usableVendors
     QList<std::shared_ptr<JurvanVendor>> usable;
     for (const auto &vendor : SocialVendors::vendors().value_or(SocialVendors::VendorList())) {
         if (!vendor || (vendor->vendorId == weChatVendorId && !weChat) || (vendor->vendorId == qqVendorId && !qq))
+            continue;
+        // A vendor this page cannot sign in with would be a blank row that does nothing.
+        if (JurvanVendorLook::forVendorId(RecordReader::intValue(vendor->vendorId)).title.isEmpty())
             continue;
         usable.append(vendor);
     }

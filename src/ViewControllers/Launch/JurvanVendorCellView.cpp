@@ -58,6 +58,7 @@ void JurvanVendorCellView::setVendor(const std::shared_ptr<JurvanVendor> &vendor
     m_iconButton->setBackgroundColor(look.iconColor);
     m_iconButton->setImage(look.iconImageName.isEmpty() ? pf::Image()
                                                         : UIImageThemes::imageWithCurrentThemeNamed(look.iconImageName));
+    m_iconButton->setTitle(look.iconText);
     m_textButton->setBackgroundColor(look.textColor);
     m_textButton->setTitle(look.title);
 }

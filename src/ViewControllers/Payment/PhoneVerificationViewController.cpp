@@ -6,6 +6,7 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/SkinColor.h"
+#include "Core/Utilities/MaskedPhoneText.h"
 #include "Core/Utilities/NSStringExtensions.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -63,7 +64,7 @@ QString PhoneVerificationViewController::shownPhone(const QString &phone, bool e
 {
     if (phone.isEmpty())
         return QStringLiteral("");
-    return editable ? phone : NSStringExtensions::maskedStringForPhone(NSStringExtensions::alphanumeric(phone));
+    return editable ? phone : MaskedPhoneText::of(phone);
 }
 
 void PhoneVerificationViewController::reloadTableView()

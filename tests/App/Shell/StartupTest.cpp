@@ -145,6 +145,9 @@ TEST_F(ShellTest, ADeadServerEndsInTheFailureToo)
     status->retryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return status->isShowingFailure(); }));
     EXPECT_EQ(toast(), StartupStatusView::FailureTitle);
+    const pf::View *box = app.window()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag)->superview();
+    const QRectF shown = box->convertRectTo(box->bounds(), status);
+    EXPECT_GE(shown.top(), status->retryButton()->frame().bottom()) << "the toast covers neither the server line nor the button";
 }
 
 // A later start with stored columns shows them at once; a failed start-up then keeps them.

@@ -7,6 +7,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -70,8 +71,11 @@ TEST_F(ConversationOutboxTest, PendingMessagesComeBackAfterARestartWithTheirRetr
         ASSERT_TRUE(outbox.keep({voice, "OggS-clip"}));
         ASSERT_TRUE(outbox.keep({picture, "\x89PNG-bytes"}));
         ASSERT_TRUE(outbox.keep({uploaded, {}}));
-        ASSERT_TRUE(outbox.keep({placeholder("l1", 0, "你好", 1, 1), {}}));
-        EXPECT_EQ(ids(outbox.entries()), (QStringList{"l1", "l2", "l3", "l4"})) << "reads see queued writes";
+        bool synced = false;
+        ASSERT_TRUE(outbox.keep({placeholder("l1", 0, "你好", 1, 1), {}}, [&synced](bool done) { synced = done; }));
+        EXPECT_EQ(outboxFiles().size(), 4) << "on the disk as keep returns, before any event is run";
+        EXPECT_EQ(ids(outbox.entries()), (QStringList{"l1", "l2", "l3", "l4"}));
+        EXPECT_TRUE(waitUntil([&synced] { return synced; })) << "then synced";
     }
     settle();
 

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JurvanTimerViewTest, CaptionAndTimeEndAt28)
 {
     EXPECT_EQ(view.strLabel()->text(), QStringLiteral("距离开抢还有"));
-    EXPECT_EQ(view.strLabel()->textColor(), formstest::skin("h"));
+    EXPECT_EQ(view.strLabel()->textColor(), formstest::skin("b"));
     EXPECT_EQ(view.strLabel()->frame().x(), 15);
     EXPECT_EQ(view.strLabel()->frame().bottom(), 28);
     EXPECT_EQ(view.timeLabel()->text(), QStringLiteral("01天01小时01分01秒"));

@@ -6,11 +6,10 @@
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Clock.h"
 #include "ViewControllers/CommercialStreet/EssenceImageCellView.h"
+#include "ViewControllers/ColourContrast.h"
 #include "ViewControllers/FrameTestSupport.h"
 
 #include <QImage>
-
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -98,10 +97,6 @@ class EssenceCardLookTest : public frametest::FrameTest
 // shade's dark end over a mid-grey photo as clearly as large text must (contrast 3:1 or more).
 TEST_F(EssenceCardLookTest, TheStruckRegularPriceReadsOnTheShade)
 {
-    const auto luminance = [](const QColor &colour) {
-        const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
     const QImage shade = UIImageThemes::imageWithCurrentThemeNamed(EssenceImageCellView::ShadeImageName)
                              .bitmap()
                              .convertToFormat(QImage::Format_ARGB32);
@@ -117,8 +112,7 @@ TEST_F(EssenceCardLookTest, TheStruckRegularPriceReadsOnTheShade)
     const QColor struck = text.attributeAt(AttributedText::ForegroundColorAttribute, last).value<QColor>();
     EXPECT_EQ(text.attributeAt(AttributedText::StrikethroughColorAttribute, last).value<QColor>(), struck)
         << "the strike is drawn in the text's colour";
-    const qreal contrast = (luminance(struck) + 0.05) / (luminance(ground) + 0.05);
-    EXPECT_GE(contrast, 3.0) << struck.name().toStdString() << " on " << ground.name().toStdString();
+    EXPECT_GE(colourcontrast::ratio(struck, ground), 3.0) << struck.name().toStdString() << " on " << ground.name().toStdString();
 }
 
 } // namespace

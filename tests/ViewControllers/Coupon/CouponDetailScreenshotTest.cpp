@@ -4,6 +4,7 @@
 #include "ViewControllers/ScreenshotTest.h"
 
 #include "Core/Model/JurvanCoupon.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ScreenTexts.h"
@@ -14,6 +15,7 @@
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "ViewControllers/Coupon/JurvanCouponDetailCell.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
+#include "ViewControllers/ColourContrast.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ protected:
         JVSDUtilitiesToast::removeToastFromParentView();
         pf::Timer::setManualTime(false);
         JurvanSDLibraryAccount::setToken(QString());
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
 
     CouponFeedDetailViewController *open(const QString &couponId)
@@ -56,8 +59,11 @@ protected:
     }
 };
 
+// In the sample portal's blue theme, whose bar title colour is white, the caption still reads on
+// the page under it.
 TEST_F(CouponDetailScreenshotTest, BeforeTheSale)
 {
+    JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     CouponFeedDetailViewController *page = open(QStringLiteral("9007"));
     writeShot(QStringLiteral("coupon-detail-before-sale"));
     EXPECT_TRUE(uitest::showsTexts(page->view(), {QStringLiteral("优惠券详情"), JurvanTimerView::StartCaption,
@@ -65,6 +71,7 @@ TEST_F(CouponDetailScreenshotTest, BeforeTheSale)
     EXPECT_FALSE(page->couponCountView()->button()->isEnabled());
     EXPECT_EQ(page->couponCountView()->frame(), QRectF(0, 568 - 60, 320, 60));
     EXPECT_EQ(page->timerView()->frame().top(), page->shopCell()->frame().bottom());
+    EXPECT_GE(colourcontrast::ratio(page->timerView()->strLabel()->textColor(), page->scrollView()->backgroundColor()), 4.5);
 }
 
 TEST_F(CouponDetailScreenshotTest, DuringTheSale)

@@ -5,6 +5,7 @@
 #include "ViewControllers/Coupon/CouponCreateViewController.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponManagementListViewController.h"
+#include "ViewControllers/Coupon/CouponNumberInputCell.h"
 #include "ViewControllers/Coupon/CouponNumberInputViewController.h"
 #include "ViewControllers/Coupon/CouponOutdatedListViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponBriefTableViewCell.h"
@@ -115,6 +116,21 @@ TEST_F(MerchantCouponListsTest, TheOverviewListsEveryCouponAndKeepsThemOnAFailed
     shoot(QStringLiteral("coupon-overview"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {Overview::Title, Overview::SectionTitle, QStringLiteral("鲜果满五十减八"),
                                                QStringLiteral("已领取:41"), QStringLiteral("已使用:17")}));
+    // Each row holds its three lines inside its frame, and the last one shows whole at the end.
+    pf::TableView *table = overview->tableView();
+    const int last = table->numberOfRowsInSection(0) - 1;
+    table->scrollToRowAtIndexPath(pf::IndexPath(0, last), pf::TableView::ScrollPosition::Bottom, false);
+    uitest::settle();
+    for (auto *row : table->findChildren<CouponNumberInputCell *>()) {
+        if (row->isHidden() || !row->coupon())
+            continue;
+        EXPECT_LE(row->usedUsersCount()->frame().bottom(), row->bounds().height() - CouponNumberInputCell::kTitleTop)
+            << row->coupon()->title.toStdString();
+    }
+    const QRectF lastRow = table->convertRectTo(table->rectForRowAtIndexPath(pf::IndexPath(0, last)), nullptr);
+    EXPECT_LE(lastRow.bottom(), table->convertRectTo(table->bounds(), nullptr).bottom());
+    EXPECT_LE(lastRow.bottom(), window().bounds().bottom());
+    shoot(QStringLiteral("coupon-overview-end"));
 
     server.faults().inject(QStringLiteral("/api/coupon/shop"), Fault::of(Fault::Kind::ServerError));
     overview->pullTableViewToRefresh();

@@ -3,6 +3,8 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/SocialVendors.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
+#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
@@ -12,8 +14,11 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/Forum/Contribute/JurvanDeliverPostViewController.h"
 #include "ViewControllers/Forum/Contribute/JurvanNoColumnDeliverViewController.h"
@@ -22,6 +27,9 @@
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
 #include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
+
+#include <QScopeGuard>
+#include <QUrlQuery>
 
 #include <chrono>
 
@@ -49,6 +57,46 @@ protected:
         const pf::ViewController *presenter = board->navigationController() ? board->navigationController() : board;
         auto *editors = qobject_cast<pf::NavigationController *>(presenter->presentedViewController());
         return editors ? qobject_cast<Editor *>(editors->topViewController()) : nullptr;
+    }
+    // xiaobian, who may post in 读者来稿 (113), on the board.
+    ForumViewController *openBoardAsEditor()
+    {
+        signIn(QStringLiteral("xiaobian"));
+        auto readers = std::make_shared<JurvanClip>();
+        readers->clipId = QStringLiteral("113");
+        readers->name = QStringLiteral("读者来稿");
+        readers->type = 0;
+        readers->editable = true;
+        JurvanAppStatus::sharedInstance().userColumns = {readers};
+        return openBoard();
+    }
+    // "更多" on the row, then "发布到栏目": the editor it presents.
+    JurvanDeliverPostViewController *openDeliverEditor(ForumViewController *board, int row)
+    {
+        board->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Middle, false);
+        uitest::settle();
+        send(kForumCellMore, cellAt(board, row));
+        uitest::settle();
+        pf::ActionSheet *sheet = shownSheet();
+        if (!sheet)
+            return nullptr;
+        const int deliver = int(titlesOf(sheet).indexOf(QStringLiteral("发布到栏目")));
+        EXPECT_GE(deliver, 0) << titlesOf(sheet).join(',').toStdString();
+        if (deliver < 0)
+            return nullptr;
+        sheet->dismissWithClickedButtonIndex(deliver, false);
+        uitest::settle();
+        return presentedEditor<JurvanDeliverPostViewController>(board);
+    }
+    // The column row tapped and the only column picked.
+    void pickTheColumn(JurvanDeliverPostViewController *editor)
+    {
+        tap(editor->columnTextView());
+        auto *picker = qobject_cast<ColumnPickerViewController *>(editor->navigationController()->presentedViewController());
+        ASSERT_TRUE(picker) << "the column row opens the picker";
+        pf::TableView *columns = picker->list().tableView();
+        ASSERT_EQ(columns->numberOfRowsInSection(0), 1) << "the columns he may post in";
+        tap(columns->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
     }
 };
 
@@ -314,26 +362,10 @@ TEST_F(ForumViewControllerTest, ANewPostIsListedOnceTheServerTakesIt)
 // into the one he picks; without a column it is not sent at all.
 TEST_F(ForumViewControllerTest, AnEditorPublishesAPostIntoAColumnHeMayPostIn)
 {
-    signIn(QStringLiteral("xiaobian"));
-    auto readers = std::make_shared<JurvanClip>();
-    readers->clipId = QStringLiteral("113");
-    readers->name = QStringLiteral("读者来稿");
-    readers->type = 0;
-    readers->editable = true;
-    JurvanAppStatus::sharedInstance().userColumns = {readers};
-    ForumViewController *board = openBoard();
+    ForumViewController *board = openBoardAsEditor();
     ASSERT_GT(board->list()->count(), 0);
     const auto post = board->list()->postAt(0);
-    send(kForumCellMore, cellAt(board, 0));
-    uitest::settle();
-    pf::ActionSheet *sheet = shownSheet();
-    ASSERT_TRUE(sheet);
-    const int deliver = int(titlesOf(sheet).indexOf(QStringLiteral("发布到栏目")));
-    ASSERT_GE(deliver, 0) << titlesOf(sheet).join(',').toStdString();
-    sheet->dismissWithClickedButtonIndex(deliver, false);
-    uitest::settle();
-
-    auto *editor = presentedEditor<JurvanDeliverPostViewController>(board);
+    auto *editor = openDeliverEditor(board, 0);
     ASSERT_TRUE(editor) << "the editor with a column row";
     ASSERT_TRUE(editor->columnTextView());
     EXPECT_EQ(editor->contentTextView()->text(), post->postText);
@@ -343,12 +375,7 @@ TEST_F(ForumViewControllerTest, AnEditorPublishesAPostIntoAColumnHeMayPostIn)
     EXPECT_EQ(toastText(), JurvanDeliverPostViewController::NoColumnToast) << "no column, nothing sent";
     EXPECT_TRUE(server.requests().to("/api/contrib/confirm").isEmpty());
 
-    tap(editor->columnTextView());
-    auto *picker = qobject_cast<ColumnPickerViewController *>(editor->navigationController()->presentedViewController());
-    ASSERT_TRUE(picker) << "the column row opens the picker";
-    pf::TableView *columns = picker->list().tableView();
-    ASSERT_EQ(columns->numberOfRowsInSection(0), 1) << "the columns he may post in";
-    tap(columns->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    pickTheColumn(editor);
     EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("读者来稿"));
     editor->navigationRightButtonTapped();
     uitest::settle();
@@ -360,6 +387,59 @@ TEST_F(ForumViewControllerTest, AnEditorPublishesAPostIntoAColumnHeMayPostIn)
         const auto &drafts = JurvanAppStatus::sharedInstance().confirmDrafts;
         return !drafts || drafts->isEmpty();
     })) << "published, not left in the drafts box as failed";
+}
+
+// Published into a column, a post with pictures is an article that shows those pictures, in
+// order, as pictures: never their markers as text.
+TEST_F(ForumViewControllerTest, APostPublishedIntoAColumnShowsItsPicturesInTheArticle)
+{
+    ForumViewController *board = openBoardAsEditor();
+    const int row = int(ids(board).indexOf(QStringLiteral("5017")));
+    ASSERT_GE(row, 0) << "a post with four pictures";
+    const QStringList pictures = board->list()->postAt(row)->imageIds().value_or(QStringList());
+    ASSERT_EQ(pictures.size(), 4);
+    QString articleId;
+    QObject observer;
+    pf::NotificationCenter::defaultCenter().addObserver(
+        &observer, JurvanDraftUploadTaskUploadSucceedNotification, [&articleId](const pf::Notification &notification) {
+            const QJsonValue reply = notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).toJsonValue();
+            articleId = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("article")][QStringLiteral("id")]);
+        });
+
+    auto *editor = openDeliverEditor(board, row);
+    ASSERT_TRUE(editor);
+    editor->titleTextView()->setText(QStringLiteral("老街的四季"));
+    pickTheColumn(editor);
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([&articleId] { return !articleId.isEmpty(); }));
+
+    auto *page = new ArticleDetailViewController;
+    page->setArticleId(articleId);
+    stack()->pushViewController(page, false);
+    ASSERT_TRUE(waitUntil([page] { return page->nativeBody() && !page->nativeBody()->elementValues().isEmpty(); }));
+    QStringList shown;
+    for (const ArticleBodyElement &element : page->nativeBody()->elementValues()) {
+        if (element.kind == ArticleBodyElement::Kind::Image)
+            shown.append(element.imageId);
+        EXPECT_FALSE(element.text.contains(QStringLiteral("[image="))) << element.text.toStdString();
+    }
+    EXPECT_EQ(shown, pictures);
+    ASSERT_TRUE(page->article());
+    EXPECT_EQ(page->article()->imageIds.value_or(QStringList()), pictures);
+
+    // Shared by mail, the article carries its own title and address.
+    pf::UrlOpener::shared().setRecording(true);
+    const QScopeGuard stopRecording([] {
+        pf::UrlOpener::shared().clearRecordedUrls();
+        pf::UrlOpener::shared().setRecording(false);
+    });
+    page->shareActionViewDidSelectEmail(nullptr);
+    ASSERT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
+    const QUrlQuery mail(pf::UrlOpener::shared().recordedUrls().first());
+    EXPECT_TRUE(mail.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).startsWith(QStringLiteral("老街的四季")));
+    EXPECT_TRUE(mail.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .contains(QStringLiteral("http://yunxi.example/article/") + articleId));
 }
 
 // The new-activity tab is the signed-in user's own: a guest gets none. It stays until tapped, so

@@ -1,13 +1,18 @@
 #include "ViewControllers/AccountTestSupport.h"
 
+#include "Core/Config/JurvanNotificationCenter.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/Launch/AccountLoginViewController.h"
+#include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
 #include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/ForgotFlowViewController.h"
 #include "ViewControllers/Registration/ForgotViewController.h"
+#include "sample/ReplyHold.h"
 
 namespace {
 
@@ -83,6 +88,70 @@ TEST_F(AccountLoginViewControllerTest, ARefusalShowsItsWordsUnderTheRowsAndASucc
     EXPECT_EQ(request->formValue(QStringLiteral("password")), QStringLiteral("yunxi123"));
     EXPECT_TRUE(request->rawQuery.isEmpty()) << "never in the address";
     EXPECT_EQ(toastText(), AccountLoginViewController::SignedInText) << "the busy toast ended and the sign-in is told";
+}
+
+// The guest's counts (level 3) are not aming's (level 5): after a password sign-in the polls weigh
+// aming's counts against aming's own, so no rise is announced.
+TEST_F(AccountLoginViewControllerTest, ASignInIsNoLevelRise)
+{
+    auto &counts = JurvanNotificationCenter::defaultCenter();
+    QStringList levels;
+    QObject levelObserver;
+    pf::NotificationCenter::defaultCenter().addObserver(&levelObserver, UserLevelDidChangeNotification,
+                                                        [&levels](const pf::Notification &notification) {
+                                                            levels.append(notification.userInfo().value("level").toString());
+                                                        });
+    const auto poll = [&] {
+        const int asked = countTo(QStringLiteral("/api/app/counts"));
+        counts.getLatestServerInfo();
+        ASSERT_TRUE(waitUntil([&] { return countTo(QStringLiteral("/api/app/counts")) > asked; }));
+        waitForPostedTasks();
+    };
+    poll();
+    poll();
+    ASSERT_EQ(counts.baseCountsInfo().value("user").toObject().value("level"), QJsonValue("3")) << "the guest's";
+
+    open();
+    typeInto(0, QStringLiteral("aming"));
+    typeInto(1, QStringLiteral("yunxi123"));
+    {
+        // A poll sent as the guest and answered after the sign-in is the guest's too.
+        sample::ReplyHold polling(server, QStringLiteral("/api/app/counts"));
+        const int asked = countTo(QStringLiteral("/api/app/counts"));
+        counts.getLatestServerInfo();
+        ASSERT_TRUE(waitForRequests(QStringLiteral("/api/app/counts"), asked + 1));
+        tapLogin();
+        ASSERT_TRUE(waitUntil([&] { return logins == 1; }));
+    }
+    waitForPostedTasks();
+    poll();
+    poll();
+    EXPECT_EQ(counts.baseCountsInfo().value("user").toObject().value("level"), QJsonValue("5"));
+    EXPECT_TRUE(levels.isEmpty()) << levels.join(',').toStdString();
+}
+
+// The sign-in brings the user's social accounts: the profile editor opened next offers each
+// binding, the first time as every time.
+TEST_F(AccountLoginViewControllerTest, TheProfileEditorAfterASignInOffersTheBindings)
+{
+    open();
+    typeInto(0, QStringLiteral("aming"));
+    typeInto(1, QStringLiteral("yunxi123"));
+    tapLogin();
+    ASSERT_TRUE(waitUntil([&] { return logins == 1; }));
+    waitForPostedTasks();
+
+    auto *editor = new JurvanUserInfoViewController(JurvanSDLibrary::getCurrentUser(), nullptr);
+    push(editor);
+    QStringList vendors;
+    pf::TableView *table = editor->tableView();
+    const int section = table->numberOfSections() - 1;
+    for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+        table->scrollToRowAtIndexPath(pf::IndexPath(section, row), pf::TableView::ScrollPosition::None, false);
+        if (auto *cell = qobject_cast<UserVendorTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row))))
+            vendors.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
+    }
+    EXPECT_EQ(vendors, (QStringList{"新浪微博=点击绑定", "腾讯微博=点击绑定", "豆瓣=点击绑定", "人人网=点击绑定"}));
 }
 
 TEST_F(AccountLoginViewControllerTest, ReturnMovesOnAndDoneSignsInOnce)

@@ -109,7 +109,7 @@ TEST(JurvanVendorLookTest, VendorsWithoutALookHaveClearParts)
 {
     EXPECT_EQ(JurvanVendorLook::forVendorId(16).title, QStringLiteral("微信登录"));
     EXPECT_EQ(JurvanVendorLook::forVendorId(11).iconColor, QColor(215, 105, 43));
-    for (qint32 id : {13, 17, 0}) {
+    for (qint32 id : {17, 0}) {
         const JurvanVendorLook look = JurvanVendorLook::forVendorId(id);
         EXPECT_TRUE(look.title.isEmpty());
         EXPECT_EQ(look.textColor, QColor(Qt::transparent));

@@ -11,6 +11,7 @@
 #include "Vendors/QQ/QQClientStandIn.h"
 #include "ViewControllers/Launch/AccountLoginViewController.h"
 #include "ViewControllers/Launch/JurvanNewLoginViewController.h"
+#include "ViewControllers/Launch/JurvanVendorCellView.h"
 #include "ViewControllers/Launch/JurvanVendorsListView.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
 #include "ViewControllers/Registration/PhoneBindingSocialViewController.h"
@@ -108,8 +109,25 @@ protected:
 TEST_F(JurvanNewLoginViewControllerTest, ListsTheVendorsUsableOnThisDevice)
 {
     auto *landing = openLanding();
-    EXPECT_EQ(listedVendorIds(landing), (QStringList{"11", "12", "13", "14", "20"})) << "no WeChat, no QQ client";
-    EXPECT_EQ(landing->vendorsListView()->frame().height(), 5 * 45 + 4 * 15);
+    EXPECT_EQ(listedVendorIds(landing), (QStringList{"11", "12", "13", "14"}))
+        << "no WeChat, no QQ client, no vendor the page cannot sign in with";
+    EXPECT_EQ(landing->vendorsListView()->frame().height(), 4 * 45 + 3 * 15);
+    // Every offered button shows: a title on a coloured ground (豆瓣, without an icon picture, too).
+    ASSERT_TRUE(uitest::waitForRest(landing->view()));
+    QStringList shown;
+    for (const auto *cell : landing->vendorsListView()->findChildren<JurvanVendorCellView *>()) {
+        if (!cell->vendor() || cell->isHidden())
+            continue;
+        shown.append(cell->vendor()->vendorId);
+        EXPECT_FALSE(cell->textButton()->title(pf::Control::Normal).isEmpty()) << cell->vendor()->vendorId.toStdString();
+        EXPECT_GT(cell->textButton()->backgroundColor().alpha(), 0) << cell->vendor()->vendorId.toStdString();
+        EXPECT_TRUE(!cell->iconButton()->image(pf::Control::Normal).isNull()
+                    || !cell->iconButton()->title(pf::Control::Normal).isEmpty())
+            << cell->vendor()->vendorId.toStdString();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"11", "12", "13", "14"}));
+    writeShot(QStringLiteral("sign-in-vendors"));
     EXPECT_EQ(landing->navigationBar()->leftButton()->title(pf::Control::Normal), QStringLiteral("取消"));
     EXPECT_EQ(landing->navigationBar()->rightButton()->title(pf::Control::Normal), QStringLiteral("注册"));
 
@@ -117,7 +135,7 @@ TEST_F(JurvanNewLoginViewControllerTest, ListsTheVendorsUsableOnThisDevice)
     qq->setInstalled(true);
     QQClient::install(qq);
     JurvanAppStatus::sharedInstance().isQQAvailable = true;
-    EXPECT_TRUE(JurvanNewLoginViewController::usableVendors().size() == 6) << "QQ shows once its client is there";
+    EXPECT_TRUE(JurvanNewLoginViewController::usableVendors().size() == 5) << "QQ shows once its client is there";
 
     storeVendors({});
     auto *empty = openLanding();

@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
 #include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCell.h"

@@ -22,6 +22,7 @@
 #include "ViewControllers/Shared/FormCells/PaymentButton.h"
 #include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 #include "ViewControllers/Shared/Share/ShareGroupProductActionView.h"
+#include "Vendors/Alipay/AlipayStandIn.h"
 #include "Vendors/WeChat/WXApi.h"
 #include "Vendors/WeChat/WXApiStandIn.h"
 
@@ -195,6 +196,23 @@ TEST_F(PlacedOrderDetailViewControllerTest, StatusesShowTheirRowsVoucherAndActio
         writeShot(QString::fromLatin1(c.shot));
     }
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("订单详情"), QStringLiteral("评价订单")}));
+}
+
+// An order paid at the cashier of the sample portal reads as paid online, with the way it was
+// paid in "支付方式".
+TEST_F(PlacedOrderDetailViewControllerTest, AnOrderPaidAtTheCashierReadsPaidOnline)
+{
+    auto cashier = std::make_shared<AlipayStandIn>();
+    cashier->setCashier(QUrl(server.baseUrl()));
+    bool answered = false;
+    cashier->payOrder(QStringLiteral("out_trade_no=\"9102\"&total_fee=\"31.00\""), QString(),
+                      [&answered](const QVariantMap &) { answered = true; });
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+
+    PlacedOrderDetailViewController *page = openById(QStringLiteral("9102"));
+    EXPECT_EQ(page->order()->status, 3);
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("已在线支付"), QStringLiteral("支付方式"),
+                                                                   QStringLiteral("在线支付：支付宝")}));
 }
 
 TEST_F(PlacedOrderDetailViewControllerTest, AGroupOrderTurnsFormedWhilePolledAndTheVoucherBrightensTheNextAppearance)

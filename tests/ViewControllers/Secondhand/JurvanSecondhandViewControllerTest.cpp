@@ -44,7 +44,11 @@
 #include "support/ScopedScreenRegistrations.h"
 #include "support/WaitUntil.h"
 
+#include "Platform/UI/Controls/UrlOpener.h"
+
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QUrlQuery>
 #include <QDir>
 #include <QPointer>
 
@@ -390,6 +394,30 @@ TEST_F(JurvanSecondhandViewControllerTest, CardTapsOpenTheirScreens)
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->title(), QStringLiteral("分享帖子"));
     EXPECT_EQ(screen->theArticleForShareActionView(panel), cell->article());
+}
+
+// A card shared by mail carries its own title and its own address, not only the app's name and
+// download page.
+TEST_F(JurvanSecondhandViewControllerTest, ACardSharedByMailCarriesItsTitleAndAddress)
+{
+    Screen *screen = open();
+    JurvanFSArticleTableViewCell *cell = cellOf(screen, QStringLiteral("3032"));
+    ASSERT_TRUE(cell);
+    screen->cellActions()->jurvanSHArticleTableViewCellShareButtonTapped(cell);
+    auto *panel = window().findChild<JurvanSAArticleView *>();
+    ASSERT_TRUE(panel);
+    pf::UrlOpener::shared().setRecording(true);
+    const QScopeGuard stopRecording([] {
+        pf::UrlOpener::shared().clearRecordedUrls();
+        pf::UrlOpener::shared().setRecording(false);
+    });
+    screen->shareActionViewDidSelectEmail(panel);
+    ASSERT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
+    const QUrlQuery mail(pf::UrlOpener::shared().recordedUrls().first());
+    const QString subject = mail.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+    const QString body = mail.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    EXPECT_TRUE(subject.startsWith(cell->article()->title)) << subject.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("http://yunxi.example/article/3032"))) << body.toStdString();
 }
 
 TEST_F(JurvanSecondhandViewControllerTest, ALikeOnACardShowsAtOnceAndGoesBackWhenRefused)

@@ -7,6 +7,9 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Scrolling/PagingGridView.h"
+#include "UICommon/Input/MyTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "ViewControllers/ColourContrast.h"
 #include "ViewControllers/Seller/ShopEdit/ShopEditRules.h"
 
 namespace {
@@ -109,6 +112,21 @@ TEST_F(ShopEditScreenshotTest, EditingAShopWithItsPictures)
     EXPECT_TRUE(uitest::showsTexts(editor->view(), {QStringLiteral("已添加（N: 28.654, E: 121.412）"),
                                                     QStringLiteral("13905760001"), QStringLiteral("08:30")}));
     EXPECT_FALSE(editor->msgSwitcher()->isOn());
+}
+
+// An edited shop opens with its name counted and its column named; the column cannot change, so
+// its row offers nothing to tap.
+TEST_F(ShopEditScreenshotTest, EditingAShopCountsItsNameAndShowsItsColumnAsFixed)
+{
+    ShopEditViewController *editor = open(ShopEditRules::kEditFlow, QStringLiteral("编辑店铺"), filledShop());
+    writeShot(QStringLiteral("shop-edit-edit-top"));
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(editor->view(), {QStringLiteral("店铺名（5/20）"),
+                                                                        QStringLiteral("云溪鲜果行"), QStringLiteral("商家")}));
+    JVSDTextView *column = editor->columnTextView();
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(column->findChildren<pf::Button *>().isEmpty()) << "no button lies over the column";
+    EXPECT_GE(colourcontrast::ratio(column->textView()->textColor(), editor->titleTextView()->textView()->textColor()), 1.5)
+        << "the fixed column reads apart from the fields one types into";
 }
 
 TEST_F(ShopEditScreenshotTest, AValidationAlert)

@@ -12,6 +12,7 @@
 #include "ViewControllers/Seller/ShopManagement/ShopManagementBadgeTableViewCell.h"
 #include "ViewControllers/Seller/ShopManagement/ShopManagementViewController.h"
 #include "ViewControllers/Seller/ShopManagement/WithdrawDeleteShopViewController.h"
+#include "ViewControllers/ColourContrast.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST_F(ShopManagementScreenshotTest, TheMenuWithAndWithoutItsOptionalRows)
                                                          QStringLiteral("编辑资料")}));
     EXPECT_EQ(full->deleteButton()->frame().size(), ShopManagementViewController::kDeleteButtonFrame.size());
     EXPECT_EQ(full->deleteButton()->frame().left(), ShopManagementViewController::kDeleteButtonFrame.left());
+    EXPECT_GE(colourcontrast::ratio(full->deleteButton()->titleColor(pf::Control::Normal),
+                                    full->navigationBar()->backgroundColor()),
+              3.0)
+        << "\"删除店铺\" reads on the bar";
     auto *delivery = qobject_cast<ShopManagementBadgeTableViewCell *>(full->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 2)));
     ASSERT_TRUE(delivery);
     EXPECT_FALSE(delivery->badge()->isHidden());

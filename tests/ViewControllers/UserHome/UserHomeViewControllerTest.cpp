@@ -1,6 +1,8 @@
 #include "ViewControllers/UserHome/UserHomeTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryMembers.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Drafts/DraftBox.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
@@ -173,6 +175,26 @@ TEST_F(UserHomePageTest, TheMessageBadgeFollowsTheCountAndAFailureKeepsIt)
         EXPECT_EQ(home->messageCountLabel()->text(), QStringLiteral("99+")) << int(kind);
         EXPECT_FALSE(home->messageCountLabel()->isHidden()) << int(kind);
     }
+}
+
+// A member who has just signed up starts where every member starts: level 1, no points and no
+// messages.
+TEST_F(UserHomePageTest, ANewMemberStartsAtLevelOneWithoutPointsOrMessages)
+{
+    bool created = false;
+    JurvanSDLibraryMembers::executeCreateMemberWithPhoneNumber(QStringLiteral("13800005678"), QStringLiteral("yunxi123"),
+                                                               QStringLiteral("123456"), QString(), QString(),
+                                                               [&created](const QVariantMap &) { created = true; });
+    ASSERT_TRUE(waitUntil([&created] { return created; }));
+    ASSERT_NE(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+
+    UserHomeViewController *home = openHome();
+    JurvanUserHomeTableHeaderView *header = home->headerView();
+    EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("积分")) << "no points to count";
+    EXPECT_TRUE(uitest::showsTexts(header, {QStringLiteral("Lv.1")}));
+    EXPECT_FALSE(uitest::showsTexts(header, {QStringLiteral("Lv.5")}));
+    EXPECT_TRUE(home->messageCountLabel()->isHidden());
+    EXPECT_EQ(header->checkinState(), JurvanUserHomeTableHeaderView::CheckinState::NotSignedIn);
 }
 
 // The push bridge may ask before the view exists: each request runs once, after it loads, the

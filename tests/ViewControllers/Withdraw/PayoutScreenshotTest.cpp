@@ -2,18 +2,23 @@
 
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanGatherAccount.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Seller/Withdraw/BankPickerSheet.h"
 #include "ViewControllers/Seller/Withdraw/CardBindingViewController.h"
+#include "ViewControllers/Seller/Withdraw/CardCheckingViewController.h"
 #include "ViewControllers/Seller/Withdraw/PaymentSettingViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawHistoryTableViewCell.h"
 #include "ViewControllers/Seller/Withdraw/WithdrawHistoryViewController.h"
 #include "ViewControllers/Seller/Withdraw/WithdrawSettingViewController.h"
 #include "ViewControllers/Seller/Withdraw/WithdrawVerificationViewController.h"
 #include "ViewControllers/Shared/FormCells/BankCardTableViewCell.h"
 
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace {
 
@@ -93,6 +98,12 @@ TEST_F(PayoutScreenshotTest, PaymentSettingsVerificationPromptHistoryAndTheBankW
     ASSERT_TRUE(waitUntil([history] { uitest::settle(); return history->data().size() == 3; }));
     shoot(QStringLiteral("payout-history"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("提现记录"), QStringLiteral("128.50元"), QStringLiteral("提现失败")}));
+    for (auto *row : history->tableView()->findChildren<WithdrawHistoryTableViewCell *>()) {
+        pf::Label *card = row->hintDetailTextLabel();
+        EXPECT_GE(card->frame().width(), std::ceil(card->sizeThatFits(QSizeF()).width()))
+            << "the whole card number shows: " << card->text().toStdString();
+        EXPECT_LE(card->frame().right(), row->detailTextLabel()->frame().left()) << "beside its state";
+    }
 
     auto *binding = new CardBindingViewController;
     binding->initWithGatherAccount(nullptr, QStringLiteral("6002"));
@@ -109,6 +120,31 @@ TEST_F(PayoutScreenshotTest, PaymentSettingsVerificationPromptHistoryAndTheBankW
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("绑定银行卡号"), QStringLiteral("*该卡号用于提现"),
                                                QStringLiteral("139****0002"), QStringLiteral("云溪农商银行"), QStringLiteral("保存")}));
     EXPECT_EQ(binding->bankPickerView()->frame().height(), BankPickerSheet::kHeight);
+}
+
+// The phone binding stores the number with the country code in front; the payout screens mask
+// the number itself, as they do a number stored without it.
+TEST_F(PayoutScreenshotTest, TheBoundPhoneIsMaskedWithoutItsCountryCode)
+{
+    const auto account = JurvanGatherAccount::fromDictionary(
+        QJsonObject{{"account", "6217000022220288"}, {"bankName", "云溪农商银行"}, {"name", "小鱼爱吃面"}, {"amount", "326.80"}});
+    for (const QString &phone : {QStringLiteral("+8613905760002"), QStringLiteral("13905760002")}) {
+        signInWithPhone(QStringLiteral("xiaoyu"), phone);
+        auto *card = new CardCheckingViewController;
+        card->initWithGatherAccount(account, QStringLiteral("6002"));
+        open(card);
+        if (phone.startsWith('+'))
+            shoot(QStringLiteral("payout-card-checking"));
+        EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("银行卡号"), QStringLiteral("139****0002"),
+                                                   QStringLiteral("6217********0288")}))
+            << phone.toStdString();
+        EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("861")})) << phone.toStdString();
+
+        auto *verification = new WithdrawVerificationViewController;
+        verification->initWithGatherAccount(account, QStringLiteral("6002"));
+        open(verification);
+        EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("139****0002")})) << phone.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sample/TemplateRenderer.h"
 
 #include "sample/Collections.h"
+#include "sample/PostedPictures.h"
 #include "sample/RecordFilter.h"
 #include "sample/RecordedRequest.h"
 #include "sample/ServerClock.h"
@@ -289,6 +290,12 @@ std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, c
         if (parts.isEmpty())
             return std::nullopt;
         return QJsonArray::fromStringList(parts);
+    }
+    if (conversion == QLatin1String("markedText"))
+        return QJsonValue(PostedPictures::markedText(value.toString()));
+    if (conversion == QLatin1String("pictures")) {
+        const QJsonArray pictures = PostedPictures::pictures(value.toString());
+        return pictures.isEmpty() ? std::nullopt : std::optional<QJsonValue>(QJsonValue(pictures));
     }
     if (conversion == QLatin1String("json")) {
         // Only an object or a list: a form field that carries a JSON document.

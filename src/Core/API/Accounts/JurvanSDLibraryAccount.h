@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/Model/Context/CurrentAccount.h"
 
 #include <memory>
 #include <optional>
@@ -28,8 +29,7 @@ public:
 
     static inline const QString NewUserWillStoreNotification =
         QStringLiteral("Notification_NewUserWillStoreToUserDefaults");
-    static inline const QString NewUserDidStoreNotification =
-        QStringLiteral("Notification_NewUserDidStoreToUserDefaults");
+    static inline const QString NewUserDidStoreNotification = CurrentAccount::UserDidStoreNotification;
     static inline const QString QQVendorId = QStringLiteral("15");
 
     JurvanSDLibraryAccount() = delete;

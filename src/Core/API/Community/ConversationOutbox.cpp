@@ -1,17 +1,25 @@
 #include "Core/API/Community/ConversationOutbox.h"
 
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Archives/PendingArchiveWrites.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/CheckedFileName.h"
+#include "Platform/Foundation/FolderSync.h"
 #include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +31,20 @@ const QString AudioKey = QStringLiteral("audio");
 const QString AttachmentKey = QStringLiteral("attachment");
 const QString MayBeStoredKey = QStringLiteral("mayBeStored");
 const QString SentAfterKey = QStringLiteral("sentAfter");
+
+// Whatever the path holds now (this write, or a newer one that replaced it) reaches the disk,
+// and so does its name in the folder.
+bool syncOutboxFile(const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    if (synced)
+        pf::FolderSync::afterRename(QFileInfo(path).absolutePath());
+    return synced;
+}
 
 } // namespace
 
@@ -39,7 +61,7 @@ ConversationOutbox::ConversationOutbox(const QString &taskId)
     pf::ArchiveWriteQueue::removeStaleTemporaries(m_folder);
 }
 
-bool ConversationOutbox::keep(const Entry &entry, std::function<void(bool written)> written)
+bool ConversationOutbox::keep(const Entry &entry, std::function<void(bool synced)> synced)
 {
     const QString path = entry.message ? pathOf(entry.message->publicId) : QString();
     if (path.isNull())
@@ -52,7 +74,11 @@ bool ConversationOutbox::keep(const Entry &entry, std::function<void(bool writte
                              {AttachmentKey, entry.attachment},
                              {MayBeStoredKey, entry.mayBeStored},
                              {SentAfterKey, entry.sentAfterId}};
-    PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(stored)), std::move(written));
+    const QByteArray data = pf::KeyedArchiver::archivedData(QVariant(stored));
+    if (data.isEmpty() || !pf::AtomicFile::write(path, data, nullptr, pf::AtomicFile::Durability::Unsynced))
+        return false;
+    if (synced)
+        pf::BackgroundQueue::run([path] { return syncOutboxFile(path); }, pf::ContextGuard(), std::move(synced));
     return true;
 }
 
@@ -60,7 +86,7 @@ void ConversationOutbox::remove(const QString &localId)
 {
     const QString path = pathOf(localId);
     if (!path.isNull())
-        PendingArchiveWrites::remove(path);
+        QFile::remove(path);
 }
 
 QList<ConversationOutbox::Entry> ConversationOutbox::entries() const
@@ -68,8 +94,11 @@ QList<ConversationOutbox::Entry> ConversationOutbox::entries() const
     QList<Entry> kept;
     if (!isUsable())
         return kept;
-    for (const QString &name : PendingArchiveWrites::fileNamesIn(m_folder)) {
-        Entry entry = entryFrom(PendingArchiveWrites::unarchive(QDir(m_folder).filePath(name)));
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+        if (pf::AtomicFile::isTemporaryName(name))
+            continue;
+        Entry entry = entryFrom(pf::KeyedUnarchiver::unarchiveObjectWithFile(folder.filePath(name)));
         if (entry.message)
             kept.append(std::move(entry));
     }

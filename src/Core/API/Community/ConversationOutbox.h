@@ -13,8 +13,10 @@ class JurvanPublic;
 // failed), kept on the device apart from the message archive and outside the caches, so that
 // leaving the screen, clearing the caches or a restart loses none of them. Each is a file of
 // its own, named by its local id, holding the record with its sending state and the picture's
-// or voice clip's bytes. Writes land off the GUI thread, in call order; reads already see them,
-// and a keep can hear when its write is on disk.
+// or voice clip's bytes. A keep writes the file at once, on the caller's thread (the file stands in
+// place whole, so a kill of the app from then on keeps it; about a millisecond on a loaded device,
+// where a synced write takes 10–50 ms), then syncs it to the disk off the GUI thread, so that a
+// power cut keeps it too; a keep can hear when that is done.
 // Per signed-in user, like the archive. GUI thread only.
 class ConversationOutbox
 {
@@ -32,10 +34,10 @@ public:
 
     // Whether the conversation and user make a usable folder; a false one keeps nothing.
     bool isUsable() const { return !m_folder.isEmpty(); }
-    // Keeps the message (again, after its state changed) under its local id; false when the id
-    // cannot name a file. `written` hears, on the main queue, whether the entry is now on disk
-    // (flushed, so a crash from then on keeps it); not called when keep answers false.
-    bool keep(const Entry &entry, std::function<void(bool written)> written = {});
+    // Keeps the message (again, after its state changed) under its local id; whether it stands on
+    // the device now (false when the id cannot name a file or the write failed). `synced` hears,
+    // on the main queue, whether it has also reached the disk; not called when keep answers false.
+    bool keep(const Entry &entry, std::function<void(bool synced)> synced = {});
     // Confirmed or deleted: nothing of the message stays.
     void remove(const QString &localId);
     // Oldest first. No send survives the process that ran it, so one that was running comes back

@@ -2,8 +2,11 @@
 
 #include "Core/API/Drafts/DraftBox.h"
 #include "Core/API/Drafts/DraftPostNotifications.h"
+#include "Core/API/Drafts/DraftPostSearch.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
+#include "Core/API/Drafts/DraftPostingMarks.h"
 #include "Core/API/Drafts/NSMutableArrayQueueAdditions.h"
+#include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -48,10 +51,16 @@ NewDraftPostManager::NewDraftPostManager(QObject *parent) : QObject(parent)
                          [this](const pf::Notification &n) { uploadFailed(n); });
     center().addObserver(this, JurvanDraftUploadTaskDidUploadSomeImageNotification,
                          [this](const pf::Notification &n) { uploadSomeImage(n); });
+    center().addObserver(this, JurvanDraftUploadTaskFoundPostNotification,
+                         [this](const pf::Notification &n) { foundPost(n); });
     DraftBox::followPreparedPictures();
 }
 
-NewDraftPostManager::~NewDraftPostManager() = default;
+NewDraftPostManager::~NewDraftPostManager()
+{
+    for (const auto &look : std::as_const(m_earlierPostLooks))
+        look->cancel();
+}
 
 NewDraftPostManager &NewDraftPostManager::manager()
 {
@@ -126,6 +135,32 @@ void NewDraftPostManager::addDraftToAllDrafts(const DraftPtr &draft)
 void NewDraftPostManager::start()
 {
     m_isRunning = true;
+}
+
+bool NewDraftPostManager::isLookingForEarlierPosts() const
+{
+    return std::any_of(m_earlierPostLooks.cbegin(), m_earlierPostLooks.cend(),
+                       [](const auto &look) { return look->isRunning(); });
+}
+
+void NewDraftPostManager::lookForEarlierPosts()
+{
+    m_earlierPostLooks.removeIf([](const auto &look) { return !look->isRunning(); });
+    const auto context = WelmClientContext::current();
+    const QString userId = context ? context->loggedInUserId() : QString();
+    for (const DraftPtr &draft : allDrafts()) {
+        const std::optional<DraftPostingMarks::Mark> mark = draft ? DraftPostingMarks::find(draft->draftId()) : std::nullopt;
+        const TaskPtr task = mark && mark->userId == userId ? JurvanDraftUploadTask::taskForDraft(draft) : nullptr;
+        const std::optional<QVariantMap> sent = task ? task->parameters() : std::nullopt;
+        if (!sent || taskForDraft(draft))
+            continue;
+        m_earlierPostLooks.append(DraftPostSearch::look(
+            draft->draftType, *sent, mark->postedAfterId, [this, draft](DraftPostSearch::Outcome outcome) {
+                // A resend started meanwhile looks for itself.
+                if (outcome == DraftPostSearch::Outcome::Found && DraftBox::containsDraft(draft) && !taskForDraft(draft))
+                    publish(draft, PublishedMessage);
+            }));
+    }
 }
 
 void NewDraftPostManager::destroy()
@@ -209,6 +244,7 @@ void NewDraftPostManager::removeDraft(const DraftPtr &draft)
         return;
     withdrawDraft(draft);
     removeDraftFromAllDrafts(draft);
+    DraftPostingMarks::remove(draft->draftId());
 }
 
 void NewDraftPostManager::withdrawDraft(const DraftPtr &draft)
@@ -222,6 +258,7 @@ void NewDraftPostManager::withdrawDraft(const DraftPtr &draft)
 void NewDraftPostManager::unarchive()
 {
     DraftBox::restoreInterruptedDrafts();
+    lookForEarlierPosts();
 }
 
 bool NewDraftPostManager::archive()
@@ -281,16 +318,31 @@ void NewDraftPostManager::uploadSucceed(const pf::Notification &notification)
     const ReplyOutcome outcome =
         outcomeOfReply(notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<QJsonValue>());
     if (outcome.published) {
-        draft->progress = 1;
-        draft->postStatus = DraftPostStatus::Published;
-        removeDraft(draft);
-        center().post(DraftPostFinishedNotification, objectOf(draft),
-                      {{DraftPostManagerErrorMessageUserInfoKey, outcome.message},
-                       {DraftPostManagerSuccessUserInfoKey, true}});
-    } else if (tracked) {
+        publish(draft, outcome.message);
+        checkNewPostTask();
+        return;
+    }
+    if (tracked)
         failDraft(draft, DraftPostStatus::Refused,
                   {{DraftPostManagerErrorMessageUserInfoKey, outcome.message}, {DraftPostManagerSuccessUserInfoKey, false}});
-    }
+    checkNewPostTask();
+}
+
+void NewDraftPostManager::publish(const DraftPtr &draft, const QString &message)
+{
+    draft->progress = 1;
+    draft->postStatus = DraftPostStatus::Published;
+    removeDraft(draft);
+    center().post(DraftPostFinishedNotification, objectOf(draft),
+                  {{DraftPostManagerErrorMessageUserInfoKey, message}, {DraftPostManagerSuccessUserInfoKey, true}});
+}
+
+void NewDraftPostManager::foundPost(const pf::Notification &notification)
+{
+    const TaskPtr task = JurvanDraftUploadTask::taskOfNotification(notification);
+    if (!isTracked(task))
+        return;
+    publish(task->draft(), PublishedMessage);
     checkNewPostTask();
 }
 

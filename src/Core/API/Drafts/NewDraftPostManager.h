@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DraftPostSearch;
 class JurvanDraft;
 
 // The background engine of posting: editors and the drafts box hand it drafts; it starts each
@@ -25,7 +26,8 @@ class JurvanDraft;
 //
 // Sound rules beyond the plain queue: a draft is never sent twice at once; a record request on
 // its way is never cancelled by going to the background, and is never sent again on its own;
-// only an explicit success answer publishes. Main thread only.
+// only an explicit success answer, or the post found among the user's own posts after a send
+// whose outcome was lost, publishes (docs/POSTING.md). Main thread only.
 class NewDraftPostManager : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,8 @@ public:
 
     // Marks the queue running; drafts restored from the box are not started.
     void start();
+    // The restore's look for the posts of earlier sends is under way.
+    bool isLookingForEarlierPosts() const;
     // Cancels the picture uploads of every task when running (tasks stay listed).
     void destroy();
     // Background: picture uploads stop and their drafts are paused; a record request on its
@@ -94,7 +98,9 @@ public:
     // Stops the draft's task and takes it out of the queue; the drafts box keeps it (re-editing).
     void withdrawDraft(const DraftPtr &draft);
 
-    // Restores the drafts box at launch (see DraftBox::restoreInterruptedDrafts).
+    // Restores the drafts box at launch (see DraftBox::restoreInterruptedDrafts); drafts whose
+    // post request may have reached the server are looked for among the user's own posts, and a
+    // found one is published.
     void unarchive();
     // pause(), then the drafts box written whole; answers true.
     bool archive();
@@ -112,6 +118,9 @@ private:
     void uploadImageFailed(const pf::Notification &notification);
     void uploadFailed(const pf::Notification &notification);
     void uploadSomeImage(const pf::Notification &notification);
+    void foundPost(const pf::Notification &notification);
+    void publish(const DraftPtr &draft, const QString &message);
+    void lookForEarlierPosts();
     bool isTracked(const TaskPtr &task) const;
     bool isWaiting(const DraftPtr &draft) const;
     void queueDraft(const DraftPtr &draft);
@@ -124,4 +133,5 @@ private:
     QList<DraftPtr> m_drafts;
     QList<TaskPtr> m_runningList;
     ReachabilityCheck m_reachabilityCheck;
+    QList<std::shared_ptr<DraftPostSearch>> m_earlierPostLooks;
 };

@@ -214,6 +214,7 @@ std::shared_ptr<JurvanPublic> ConversationSending::placeholder(double type, cons
 void ConversationSending::add(ConversationOutbox::Entry entry, const QImage &picture)
 {
     const QString localId = entry.message->publicId;
+    // On the device before its bubble shows: a kill from then on loses nothing the user saw.
     m_outbox.keep(entry);
     m_entries.append(Pending{std::move(entry), {}, {}, false, false});
     pendingListChanged();
@@ -294,7 +295,7 @@ void ConversationSending::uploaded(const QString &localId, const QString &imageI
     send(*pending);
 }
 
-void ConversationSending::send(Pending &pending)
+void ConversationSending::send(Pending &pending, Departure departure)
 {
     JurvanPublic &message = *pending.entry.message;
     message.performingStatus = JurvanPublic::SendingStatus;
@@ -303,13 +304,20 @@ void ConversationSending::send(Pending &pending)
     flights().insert(message.publicId, Flight{this, {}});
     // Counted from now, so that a server about to stop waits for the request to come.
     pf::RequestsInFlight::began();
-    auto kept = [taskId = m_taskId, entry = pending.entry](bool written) {
-        leave(taskId, entry, written);
+    auto leaving = [taskId = m_taskId, entry = pending.entry](bool kept) {
+        leave(taskId, entry, kept);
         pf::RequestsInFlight::ended();
     };
-    // The request waits for the disk: from then on a crash leaves the message to be looked for.
-    if (!m_outbox.keep(pending.entry, kept))
-        pf::MainQueue::post([kept] { kept(true); }); // a conversation the device cannot keep
+    if (!m_outbox.isUsable()) {
+        pf::MainQueue::post([leaving] { leaving(true); }); // a conversation the device cannot keep
+    } else if (departure == Departure::AtOnce) {
+        // The disk holds it as maybe stored since its first send: only the look's answer and
+        // this request stand between a store the server makes late and a second copy.
+        pf::MainQueue::post([leaving, kept = m_outbox.keep(pending.entry)] { leaving(kept); });
+    } else if (!m_outbox.keep(pending.entry, leaving)) {
+        // The request waits for the disk: from then on even a power cut leaves it to be looked for.
+        pf::MainQueue::post([leaving] { leaving(false); });
+    }
     if (m_hooks.pendingChanged)
         m_hooks.pendingChanged();
 }
@@ -506,9 +514,10 @@ void ConversationSending::lookForCopy(const QString &localId, WhenMissing whenMi
             return;
         }
         if (whenMissing == WhenMissing::SendAgain && fetched) {
-            // The retry saw every message after the send, and none is its copy.
-            looked->entry.mayBeStored = false;
-            start(localId);
+            // The retry saw every message after the send, and none is its copy. A server that
+            // stores the first send even later gets it twice: without a key it keeps, nothing
+            // tells the two apart, so the request leaves right on the look's answer.
+            send(*looked, Departure::AtOnce);
             return;
         }
         // None yet is no proof: the server may store it late. It stays maybe stored, for a copy

@@ -119,12 +119,15 @@ private:
         bool retryWanted = false; // a retry asked while its copy was looked for
     };
     enum class WhenMissing { SendAgain, ShowFailure, StayFailed };
+    // Whether the request waits for its outbox entry to be synced to the disk, or leaves at once
+    // (a resend, whose entry was synced as maybe stored before its first send left).
+    enum class Departure { AfterSync, AtOnce };
 
     std::shared_ptr<JurvanPublic> placeholder(double type, const QString &message) const;
     // A picture in hand is uploaded at once; else the kept bytes are decoded first.
     void add(ConversationOutbox::Entry entry, const QImage &picture = QImage());
     void start(const QString &localId);
-    void send(Pending &pending);
+    void send(Pending &pending, Departure departure = Departure::AfterSync);
     static void leave(const QString &taskId, const ConversationOutbox::Entry &entry, bool kept);
     static WelmRequestOperation::Ptr post(const QString &taskId, const ConversationOutbox::Entry &entry,
                                           JurvanSDLibraryBase::CompletionBlock done);

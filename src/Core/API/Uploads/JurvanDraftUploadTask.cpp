@@ -1,6 +1,10 @@
 #include "Core/API/Uploads/JurvanDraftUploadTask.h"
 
+#include "Core/API/Drafts/DraftBox.h"
+#include "Core/API/Drafts/DraftPostSearch.h"
+#include "Core/API/Drafts/DraftPostingMarks.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmClientContext.h"
 #include "Core/API/Uploads/DraftArticleUploadTask.h"
 #include "Core/API/Uploads/DraftCommentToArticleUploadTask.h"
 #include "Core/API/Uploads/DraftContributeUploadTask.h"
@@ -76,7 +80,7 @@ bool JurvanDraftUploadTask::isSendingRecord() const
 
 bool JurvanDraftUploadTask::isBusy() const
 {
-    return m_preparationWatch || !imageUploadingOperations().isEmpty() || isSendingRecord();
+    return m_preparationWatch || !imageUploadingOperations().isEmpty() || m_search || m_keeping || isSendingRecord();
 }
 
 bool JurvanDraftUploadTask::hasPicturesBeingPrepared() const
@@ -114,6 +118,14 @@ void JurvanDraftUploadTask::cancelImageUploads()
 {
     m_preparationWatch.reset();
     JurvanMultiImageDataUploadTask::cancel();
+    cancelPreparingRecord();
+}
+
+void JurvanDraftUploadTask::cancelPreparingRecord()
+{
+    if (const auto search = std::exchange(m_search, nullptr))
+        search->cancel();
+    m_keeping.reset();
 }
 
 void JurvanDraftUploadTask::cancel()
@@ -214,9 +226,78 @@ void JurvanDraftUploadTask::allImagesUploaded()
         post(JurvanDraftUploadTaskUploadFailedNotification);
         return;
     }
+    const std::optional<DraftPostingMarks::Mark> mark = DraftPostingMarks::find(m_draft->draftId());
+    if (!mark)
+        readNewestOwnPost();
+    else if (mark->userId != WelmClientContext::current()->loggedInUserId())
+        post(JurvanDraftUploadTaskUploadImageFailedNotification); // only its sender's posts can tell
+    else
+        lookForEarlierPost(*parameters, mark->postedAfterId);
+}
+
+std::function<std::shared_ptr<JurvanDraftUploadTask>()> JurvanDraftUploadTask::weakTask()
+{
+    return [weakSelf = weak_from_this()] { return std::static_pointer_cast<JurvanDraftUploadTask>(weakSelf.lock()); };
+}
+
+void JurvanDraftUploadTask::readNewestOwnPost()
+{
+    m_search = DraftPostSearch::newestPost(m_draft->draftType, [task = weakTask()](const std::optional<QString> &newestId) {
+        const auto self = task();
+        if (!self)
+            return;
+        self->m_search.reset();
+        if (newestId)
+            self->markAndSend(*newestId);
+        else
+            self->post(JurvanDraftUploadTaskUploadImageFailedNotification);
+    });
+}
+
+void JurvanDraftUploadTask::lookForEarlierPost(const QVariantMap &parameters, const QString &postedAfterId)
+{
+    // An earlier request may have reached the server: no other leaves before it is looked for.
+    m_search = DraftPostSearch::look(m_draft->draftType, parameters, postedAfterId,
+                                     [task = weakTask(), postedAfterId](DraftPostSearch::Outcome outcome) {
+                                         const auto self = task();
+                                         if (!self)
+                                             return;
+                                         self->m_search.reset();
+                                         if (outcome == DraftPostSearch::Outcome::Found)
+                                             self->post(JurvanDraftUploadTaskFoundPostNotification);
+                                         else if (outcome == DraftPostSearch::Outcome::NotFound)
+                                             self->markAndSend(postedAfterId);
+                                         else
+                                             self->post(JurvanDraftUploadTaskUploadImageFailedNotification);
+                                     });
+}
+
+void JurvanDraftUploadTask::markAndSend(const QString &postedAfterId)
+{
+    // The list goes first and the mark after it in the same ordered writes: once the mark is on
+    // disk, the picture ids are too, and a resend uploads none of them again.
+    DraftBox::storeDraft(m_draft);
+    const auto keeping = std::make_shared<int>(0);
+    m_keeping = keeping;
+    DraftPostingMarks::keep({m_draft->draftId(), WelmClientContext::current()->loggedInUserId(), postedAfterId},
+                            [task = weakTask(), keeping = std::weak_ptr<int>(keeping)](bool written) {
+                                const auto self = task();
+                                if (!self || !keeping.lock())
+                                    return; // cancelled meanwhile: nothing left
+                                self->m_keeping.reset();
+                                if (written)
+                                    self->sendRecord();
+                                else
+                                    self->post(JurvanDraftUploadTaskUploadImageFailedNotification);
+                            });
+}
+
+void JurvanDraftUploadTask::sendRecord()
+{
+    const std::optional<QVariantMap> parameters = this->parameters();
     const auto self = std::static_pointer_cast<JurvanDraftUploadTask>(shared_from_this());
     const OperationPtr operation = JurvanHttpClient::sharedClient().POST(
-        m_path, *parameters,
+        m_path, parameters.value_or(QVariantMap()),
         [self](const OperationPtr &answered, const QJsonValue &reply) { self->recordAnswered(answered, reply); },
         [self](const OperationPtr &failed, const pf::Error &error) { self->recordFailed(failed, error); });
     m_draftUploadingOperation = operation;

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class DraftPostSearch;
 
 // Reports of a draft upload task, each with the task (a std::shared_ptr<JurvanUploadDataTask>)
 // as object.
@@ -27,11 +30,18 @@ inline const QString JurvanDraftUploadTaskUploadSucceedNotification
 // The task cannot send its draft at all (its kind has no server call); no user info.
 inline const QString JurvanDraftUploadTaskUploadFailedNotification
     = QStringLiteral("JurvanDraftUploadTaskUploadFailedNotification");
+// An earlier send of the draft reached the server: its post was found among the user's own posts,
+// so the draft is published without a new request; no user info.
+inline const QString JurvanDraftUploadTaskFoundPostNotification
+    = QStringLiteral("JurvanDraftUploadTaskFoundPostNotification");
 inline const QString JurvanDraftUploadTaskOperationUserInfoKey = QStringLiteral("operation");
 
 // Carries one draft to the server: first the pictures that have no image id yet (the base's
 // picture phase; a picture still being prepared is waited for), then one record request whose
-// path and parameters the subclass of the draft's kind gives. Every step is reported by the
+// path and parameters the subclass of the draft's kind gives. Before the record request leaves,
+// the draft (with its picture ids) and its posting mark (DraftPostingMarks) are on disk; a draft
+// that already has a mark is first looked for among the user's own posts and, found, reported
+// as such instead of being sent again. Every step is reported by the
 // notifications above; the draft upload queue judges the reply. The task's image list holds the
 // draft's own picture objects, so the ids uploads assign are the draft's too. Main thread only.
 class JurvanDraftUploadTask : public JurvanMultiImageDataUploadTask
@@ -57,15 +67,16 @@ public:
     OperationPtr draftUploadingOperation() const { return m_draftUploadingOperation.lock(); }
     // The record request is on its way and has not ended.
     bool isSendingRecord() const;
-    // Waiting for pictures being prepared, uploading pictures or sending the record.
+    // Waiting for pictures being prepared, uploading pictures, looking for the post, keeping the
+    // mark or sending the record.
     bool isBusy() const;
 
     // Waits for pictures still being prepared, then runs the picture phase.
     void start() override;
     // Every picture upload, then the record request (which then reports its failure).
     void cancel() override;
-    // The picture uploads only: a record request on its way is left to end and report, since
-    // the server may already have taken the post.
+    // The picture uploads and what precedes the record request: a record request on its way is
+    // left to end and report, since the server may already have taken the post.
     void cancelImageUploads();
 
     // Nil without a draft; otherwise "tagId", "title" and "loc" (absent values left out).
@@ -110,12 +121,22 @@ private:
     void post(const QString &name, const QVariantMap &userInfo = {});
     void recordAnswered(const OperationPtr &operation, const QJsonValue &reply);
     void recordFailed(const OperationPtr &operation, const pf::Error &error);
+    std::function<std::shared_ptr<JurvanDraftUploadTask>()> weakTask();
+    void readNewestOwnPost();
+    void lookForEarlierPost(const QVariantMap &parameters, const QString &postedAfterId);
+    void markAndSend(const QString &postedAfterId);
+    void sendRecord();
+    void cancelPreparingRecord();
 
     std::shared_ptr<JurvanDraft> m_draft;
     QString m_path;
     qint64 m_numberOfCompletedImages = 0;
     qint64 m_numberOfTotalImages = 0;
     std::weak_ptr<WelmRequestOperation> m_draftUploadingOperation;
+    // The look among the user's own posts (or for their newest) before the record request.
+    std::shared_ptr<DraftPostSearch> m_search;
+    // Held while the mark is written; a cancel drops it, and the request stays home.
+    std::shared_ptr<int> m_keeping;
     // Owns the wait for pictures still being prepared.
     std::unique_ptr<QObject> m_preparationWatch;
 };

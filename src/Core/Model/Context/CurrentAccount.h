@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QList>
+#include <QString>
 
 class JurvanUser;
 class JurvanVendor;
@@ -16,6 +17,9 @@ class CurrentAccount : public Installable<CurrentAccount>
 {
 public:
     using VendorList = QList<std::shared_ptr<JurvanVendor>>;
+
+    // Posted by the account store after it stored a current user (the new user as object).
+    static inline const QString UserDidStoreNotification = QStringLiteral("Notification_NewUserDidStoreToUserDefaults");
 
     virtual ~CurrentAccount() = default;
 

@@ -19,6 +19,17 @@ constexpr qreal kRowGap = 12;
 
 const QStringList letterRows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
 const QStringList digitRows{QStringLiteral("1234567890"), QStringLiteral("-/:;()$&@\""), QStringLiteral(".,?!'")};
+const QStringList padRows{QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("789")};
+
+// The key beside the pad's 0: a decimal point, a phone number's plus, or none.
+QString padExtraKey(KeyboardType type)
+{
+    if (type == KeyboardType::DecimalPad)
+        return QStringLiteral(".");
+    if (type == KeyboardType::PhonePad)
+        return QStringLiteral("+");
+    return QString();
+}
 
 void drawKey(QPainter &painter, const KeyboardView::Key &key)
 {
@@ -54,8 +65,44 @@ KeyboardView::KeyboardView(QWidget *parent) : Control(parent)
     setBackgroundColor(QColor(209, 213, 219));
 }
 
+void KeyboardView::setKeyboardType(KeyboardType type)
+{
+    if (m_type == type && !m_digits)
+        return;
+    m_type = type;
+    m_digits = false;
+    setNeedsDisplay();
+}
+
+bool KeyboardView::showsPad() const
+{
+    return m_type == KeyboardType::NumberPad || m_type == KeyboardType::DecimalPad || m_type == KeyboardType::PhonePad;
+}
+
+QList<KeyboardView::Key> KeyboardView::padKeys() const
+{
+    const qreal keyWidth = (bounds().width() - kKeyGap * 4) / 3;
+    const auto frame = [keyWidth](int row, int column) {
+        return QRectF(kKeyGap + column * (keyWidth + kKeyGap), kTopMargin + row * (kRowHeight + kRowGap), keyWidth,
+                      kRowHeight);
+    };
+    QList<Key> keys;
+    for (int row = 0; row < padRows.size(); ++row) {
+        for (int column = 0; column < 3; ++column)
+            keys.append({frame(row, column), padRows.at(row).mid(column, 1), KeyKind::Character});
+    }
+    const int lastRow = int(padRows.size());
+    if (const QString extra = padExtraKey(m_type); !extra.isEmpty())
+        keys.append({frame(lastRow, 0), extra, KeyKind::Character});
+    keys.append({frame(lastRow, 1), QStringLiteral("0"), KeyKind::Character});
+    keys.append({frame(lastRow, 2), QStringLiteral("⌫"), KeyKind::Delete});
+    return keys;
+}
+
 QList<KeyboardView::Key> KeyboardView::keys() const
 {
+    if (showsPad())
+        return padKeys();
     const qreal width = bounds().width();
     const qreal keyWidth = (width - kKeyGap * 11) / 10;
     const QStringList &rows = m_digits ? digitRows : letterRows;

@@ -47,6 +47,7 @@ View *SimulatedKeyboard::wantedPanel()
         return own;
     if (!m_view)
         m_view = new KeyboardView(Window::keyWindow());
+    m_view->setKeyboardType(input ? input->keyboardType() : KeyboardType::Default);
     return m_view;
 }
 

@@ -54,7 +54,7 @@ public:
     void setClearButtonMode(ViewMode mode);
     bool isSecureTextEntry() const { return m_secure; }
     void setSecureTextEntry(bool secure);
-    KeyboardType keyboardType() const { return m_keyboardType; }
+    KeyboardType keyboardType() const override { return m_keyboardType; }
     void setKeyboardType(KeyboardType type);
     ReturnKeyType returnKeyType() const { return m_returnKeyType; }
     void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Controls/TextInputTraits.h"
+
 class QWidget;
 
 namespace pf {
@@ -19,6 +21,8 @@ public:
     virtual QWidget *keyReceiver() = 0;
     // A panel the keyboard shows in place of its keys while this input is edited, or nullptr.
     virtual View *inputView() const { return nullptr; }
+    // The keys the keyboard opens on for this input.
+    virtual KeyboardType keyboardType() const { return KeyboardType::Default; }
 };
 
 } // namespace pf

@@ -47,7 +47,7 @@ public:
     void setTextAlignment(TextAlignment alignment);
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable);
-    KeyboardType keyboardType() const { return m_keyboardType; }
+    KeyboardType keyboardType() const override { return m_keyboardType; }
     void setKeyboardType(KeyboardType type);
     ReturnKeyType returnKeyType() const { return m_returnKeyType; }
     void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }

@@ -172,12 +172,20 @@ JVSDTextView *ShopEditViewController::addField(qreal height, const QString &plac
 void ShopEditViewController::loadColumnSection()
 {
     addSectionTitle(QStringLiteral("栏目"));
-    m_columnTextView = actionTextViewWithOrigin(QPointF(), ShopEditColumnChoice::ChooseColumnText,
-                                                [this](pf::Control *) {
-                                                    endEditing();
-                                                    if (!isEditing())
+    if (isEditing()) {
+        // A shop keeps its column: the row only names it, in the muted colour of a fixed value,
+        // and takes no touch.
+        m_columnTextView = textViewWithOrigin(QPointF(), kFieldHeight, ShopEditColumnChoice::ChooseColumnText);
+        m_columnTextView->setEditable(false);
+        m_columnTextView->setTextColor(skinColor(SkinPalette::c));
+        m_columnTextView->setUserInteractionEnabled(false);
+    } else {
+        m_columnTextView = actionTextViewWithOrigin(QPointF(), ShopEditColumnChoice::ChooseColumnText,
+                                                    [this](pf::Control *) {
+                                                        endEditing();
                                                         m_columns->selectColumn();
-                                                });
+                                                    });
+    }
     addCustomScrollSubview(m_columnTextView);
     if (!ShopEditRules::showsTagRow(false, isEditing()))
         return;
@@ -210,8 +218,7 @@ void ShopEditViewController::loadPublishLine()
 
 void ShopEditViewController::loadTitleSection()
 {
-    m_titleHeaderView = headerViewWithOrigin(
-        QPointF(), JVSDUtilitiesCountTexts::attributedTextWithTitle(QStringLiteral("店铺名"), 0, ShopEditRules::kTitleLimit));
+    m_titleHeaderView = headerViewWithOrigin(QPointF(), titleCountText(0));
     addCustomScrollSubview(m_titleHeaderView);
     m_titleTextView = addField(kFieldHeight, QStringLiteral("请输入店铺名（必填）"));
 }
@@ -375,9 +382,8 @@ void ShopEditViewController::fillFromDefaults(const ShopDefaults &defaults)
     if (m_updatingForm) {
         const JurvanShop &shop = *m_updatingForm;
         m_titleTextView->setText(shop.title);
-        // The counter follows typing only.
-        m_titleHeaderView->setAttributedText(
-            JVSDUtilitiesCountTexts::attributedTextWithTitle(QStringLiteral("店铺名"), 0, ShopEditRules::kTitleLimit));
+        // The counter counts the name shown, not only what is typed into it.
+        m_titleHeaderView->setAttributedText(titleCountText(shop.title.size()));
         m_contentTextView->setText(shop.memo);
         if (shop.owner)
             loadContact(*shop.owner);
@@ -635,8 +641,13 @@ void ShopEditViewController::jurvanTextViewDidChange(JVSDTextView *textView)
 {
     if (textView != m_titleTextView || !m_titleHeaderView)
         return;
-    m_titleHeaderView->setAttributedText(JVSDUtilitiesCountTexts::attributedTextWithTitle(
-        QStringLiteral("店铺名"), quint64(textView->text().size()), ShopEditRules::kTitleLimit));
+    m_titleHeaderView->setAttributedText(titleCountText(textView->text().size()));
+}
+
+AttributedText ShopEditViewController::titleCountText(qsizetype count)
+{
+    return JVSDUtilitiesCountTexts::attributedTextWithTitle(QStringLiteral("店铺名"), quint64(count),
+                                                            ShopEditRules::kTitleLimit);
 }
 
 bool ShopEditViewController::jurvanTextViewShouldChangeFrame(JVSDTextView *textView, const QRectF &frame)

@@ -149,6 +149,8 @@ private:
     void loadNextButton();
     void addSectionTitle(const QString &title);
     JVSDTextView *addField(qreal height, const QString &placeholder);
+    // "店铺名" with the name's length against its limit.
+    static AttributedText titleCountText(qsizetype count);
 
     void loadDefaults();
     void defaultsArrived(const std::optional<ShopDefaults> &defaults, const ReplyVerdict &verdict);

@@ -85,7 +85,8 @@ void ShopManagementViewController::loadView()
     m_deleteButton = new pf::Button;
     m_deleteButton->setFrame(kDeleteButtonFrame);
     m_deleteButton->setTitle(DeleteText);
-    m_deleteButton->setTitleColor(skinColor(SkinPalette::e));
+    // The colour of every button on the coloured bar: the highlight colour would not stand out on it.
+    m_deleteButton->setTitleColor(skinColor(SkinPalette::i));
     m_deleteButton->titleLabel()->setFont(pf::Font::system(15));
     m_deleteButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { deleteButtonTapped(); });
     navigationBar()->setRightButton(m_deleteButton);

@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/SkinColor.h"
+#include "Core/Utilities/MaskedPhoneText.h"
 #include "Core/Utilities/NSStringExtensions.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -90,7 +91,7 @@ void BankCardBindingBaseViewController::reloadItems()
     const QColor valueColor = skinColor(SkinPalette::b);
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     m_phone = user ? user->phoneNumber : QString();
-    const QString phone = NSStringExtensions::maskedStringForPhone(NSStringExtensions::alphanumeric(m_phone));
+    const QString phone = MaskedPhoneText::of(m_phone);
     m_phoneItem = BankCardTableViewCellItem::itemWithText(PhoneLabel, phone, valueColor, BankCardTableViewCell::DefaultPlaceholder);
     m_nameItem = BankCardTableViewCellItem::itemWithText(NameLabel, m_name, valueColor, BankCardTableViewCell::DefaultPlaceholder);
     m_codeItem = BankCardTableViewCellItem::itemWithText(CodeLabel, m_inputCode, valueColor, CodePlaceholder);

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/SkinColor.h"
+#include "Core/Utilities/MaskedPhoneText.h"
 #include "Core/Utilities/NSStringExtensions.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -58,8 +59,7 @@ void CardCheckingViewController::reloadItems()
     const auto row = [color](const QString &label, const QString &value) {
         return BankCardTableViewCellItem::itemWithText(label, value, color, QString());
     };
-    appendItem(row(BankCardBindingBaseViewController::PhoneLabel,
-                   NSStringExtensions::maskedStringForPhone(NSStringExtensions::alphanumeric(phone))));
+    appendItem(row(BankCardBindingBaseViewController::PhoneLabel, MaskedPhoneText::of(phone)));
     appendItem(row(BankCardBindingBaseViewController::NameLabel, m_gatherAccount ? m_gatherAccount->name : QString()));
     appendItem(row(BankCardBindingBaseViewController::BankLabel, selectedBank() ? selectedBank()->name : QString()));
     appendItem(row(BankCardBindingBaseViewController::AccountLabel,

@@ -52,17 +52,20 @@ void WithdrawHistoryTableViewCell::layoutSubviews()
 {
     JurvanSeparatorTableViewCell::layoutSubviews();
     const QRectF area = contentView()->bounds().marginsRemoved(kInsets);
-    const qreal half = area.width() / 2;
-    const auto fitted = [half](pf::Label *label) {
-        const QSizeF size = label->sizeThatFits(QSizeF(half, 0));
-        return QSizeF(PointRounding::up(std::min(size.width(), half)), PointRounding::up(size.height()));
+    const auto fitted = [](pf::Label *label, qreal width) {
+        const QSizeF size = label->sizeThatFits(QSizeF(width, 0));
+        return QSizeF(std::min(PointRounding::up(size.width()), width), PointRounding::up(size.height()));
     };
-    const QSizeF hint = fitted(m_hintTextLabel);
-    const QSizeF amount = fitted(m_textLabel);
-    const QSizeF card = fitted(m_hintDetailTextLabel);
-    const QSizeF status = fitted(m_detailTextLabel);
-    m_hintTextLabel->setFrame(QRectF(area.topLeft(), hint));
-    m_textLabel->setFrame(QRectF(QPointF(area.right() - amount.width(), area.top()), amount));
-    m_hintDetailTextLabel->setFrame(QRectF(QPointF(area.left(), area.bottom() - card.height()), card));
-    m_detailTextLabel->setFrame(QRectF(QPointF(area.right() - status.width(), area.bottom() - status.height()), status));
+    // The right label keeps to half the width; the left one takes what the right one leaves, so a
+    // masked card number is shown whole beside a short state.
+    const auto line = [&](pf::Label *left, pf::Label *right, bool top) {
+        const QSizeF rightSize = fitted(right, area.width() / 2);
+        const qreal gap = rightSize.width() > 0 ? kLabelGap : 0;
+        const QSizeF leftSize = fitted(left, area.width() - rightSize.width() - gap);
+        const auto y = [&](const QSizeF &size) { return top ? area.top() : area.bottom() - size.height(); };
+        left->setFrame(QRectF(QPointF(area.left(), y(leftSize)), leftSize));
+        right->setFrame(QRectF(QPointF(area.right() - rightSize.width(), y(rightSize)), rightSize));
+    };
+    line(m_hintTextLabel, m_textLabel, true);
+    line(m_hintDetailTextLabel, m_detailTextLabel, false);
 }

@@ -11,7 +11,8 @@ class Label;
 } // namespace pf
 
 // One withdrawal: "提现金额" and the amount as the server sent it on top, the masked card and the
-// state in its colour below, inside 8/15-point insets, each label at most half the width.
+// state in its colour below, inside 8/15-point insets; the right labels at most half the width,
+// the left ones the rest.
 class WithdrawHistoryTableViewCell : public JurvanSeparatorTableViewCell
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     static constexpr qreal kHeight = 57;
     static inline const QString HintText = QStringLiteral("提现金额");
     static inline const QMarginsF kInsets{15, 8, 15, 8};
+    static constexpr qreal kLabelGap = 8;
 
     WithdrawHistoryTableViewCell(qint64 style, const QString &reuseIdentifier);
 

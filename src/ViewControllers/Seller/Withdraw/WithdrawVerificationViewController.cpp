@@ -8,7 +8,7 @@
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/NSStringExtensions.h"
+#include "Core/Utilities/MaskedPhoneText.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
@@ -85,8 +85,7 @@ void WithdrawVerificationViewController::addFormSection(JurvanTableViewDataSourc
 {
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     const QString phone = user ? user->phoneNumber : QString();
-    auto phoneRow = withdrawFieldRow(
-        NSStringExtensions::maskedStringForPhone(NSStringExtensions::alphanumeric(phone)), QStringLiteral("icon_account"));
+    auto phoneRow = withdrawFieldRow(MaskedPhoneText::of(phone), QStringLiteral("icon_account"));
     m_passwordRow = withdrawFieldRow(m_inputPassword, QStringLiteral("icon_password"));
     m_passwordRow->detailText = PasswordPlaceholder;
     m_passwordRow->secureTextEntry = true;

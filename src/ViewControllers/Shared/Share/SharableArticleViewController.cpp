@@ -47,14 +47,17 @@ void SharableArticleViewController::shareArticle(ShareTarget target, const std::
 {
     if (!article)
         return;
+    // A list's record has no share text of its own (only the article's page brings one): it
+    // shares under its title rather than with an empty subject.
+    const QString text = article->shareText.isEmpty() ? article->title : article->shareText;
     ShareContent content;
     content.link = article->welmUrl;
     content.title = article->title;
-    content.text = article->shareText;
+    content.text = text;
     content.imageId = imageId;
     content.entity = std::shared_ptr<JurvanSharableEntity>(article);
     content.smsBody = JVSDUtilitiesShare::smsBody(article->welmUrl);
-    content.mailLink = JVSDUtilitiesShare::mailLink(article->shareText, article->welmUrl);
+    content.mailLink = JVSDUtilitiesShare::mailLink(text, article->welmUrl);
     content.composeImageId = imageId;
     carryOutShare(target, content);
 }

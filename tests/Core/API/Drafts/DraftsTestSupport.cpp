@@ -1,8 +1,10 @@
 #include "Core/API/Drafts/DraftsTestSupport.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Uploads/JurvanDraftUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QImage>
@@ -12,6 +14,10 @@ namespace draftstest {
 DraftsApiTest::DraftsApiTest() : uploads(QUrl(server.baseUrl() + QStringLiteral("/")))
 {
     signIn(QStringLiteral("aming"));
+    // Own posts are looked for under the signed-in user's id.
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = AmingUserId;
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
     JurvanDraftUploadTask::setImageUploadService(&uploads);
     auto &status = JurvanAppStatus::sharedInstance();
     for (auto *list : {&status.allDrafts, &status.articleDrafts, &status.postDrafts, &status.zonePostDrafts,

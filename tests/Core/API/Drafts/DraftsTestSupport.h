@@ -11,7 +11,9 @@
 
 namespace draftstest {
 
-// The sample portal signed in as "aming", pictures uploaded to the same local server, the drafts
+inline const QString AmingUserId = QStringLiteral("2001");
+
+// The sample portal signed in as "aming" (the application's signed-in user too), pictures uploaded to the same local server, the drafts
 // lists of the application state emptied (they outlive a test's data root).
 class DraftsApiTest : public feedstest::FeedsApiTest
 {

@@ -151,7 +151,8 @@ TEST_F(JurvanDraftUploadTaskTest, CancellingTheRecordRequestReportsItsFailureWit
     auto draft = this->draft(JurvanDraft::Article);
     auto task = JurvanDraftUploadTask::taskForDraft(draft);
     task->start();
-    ASSERT_TRUE(task->isSendingRecord());
+    // The newest own post is read and the mark kept first.
+    ASSERT_TRUE(waitUntil([&task] { return task->isSendingRecord(); }));
     EXPECT_EQ(JurvanDraftUploadTask::draftOfOperation(task->draftUploadingOperation()), draft);
 
     task->cancel();

@@ -58,9 +58,9 @@ void archiveAPageOfAnotherConversation()
 }
 
 // The child's side: the application's own road from the send button to the server, and after a
-// restart the outbox taken back. CHAT_KILL_TEXT sends one (stopping where CHAT_KILL_STOP_AT says);
-// without one, the pending messages are looked for and reported, then, with CHAT_KILL_RETRY,
-// retried and reported again.
+// restart the outbox taken back. CHAT_KILL_TEXT sends its texts (separated by commas, typed one
+// right after the other; stopping where CHAT_KILL_STOP_AT says); without one, the pending messages
+// are looked for and reported, then, with CHAT_KILL_RETRY, retried and reported again.
 TEST(ConversationKillChild, Run)
 {
     if (childSetting(chatRootVariable).isEmpty())
@@ -91,10 +91,12 @@ TEST(ConversationKillChild, Run)
     };
     ASSERT_TRUE(waitUntil(settled));
 
-    const QString text = childSetting("CHAT_KILL_TEXT");
-    if (!text.isEmpty()) {
-        archiveAPageOfAnotherConversation();
-        ASSERT_TRUE(sending->sendText(text));
+    const QStringList texts = childSetting("CHAT_KILL_TEXT").split(u',', Qt::SkipEmptyParts);
+    if (!texts.isEmpty()) {
+        for (const QString &text : texts) {
+            archiveAPageOfAnotherConversation();
+            ASSERT_TRUE(sending->sendText(text));
+        }
         reportLine(QStringLiteral("MOMENT typed"));
         const QString stopAt = childSetting("CHAT_KILL_STOP_AT");
         if (stopAt == QStringLiteral("typed"))
@@ -120,7 +122,7 @@ TEST(ConversationKillChild, Run)
 
 // Where the parent kills the child, and what the server does with the request the child sent.
 enum class Moment {
-    Typed,             // as the text is handed over, most often before its outbox write lands
+    Typed,             // as the text is handed over, its request not yet gone
     Kept,              // once the outbox write is on disk, before anything leaves
     Received,          // as the server receives the request; it stores it after the kill
     ReceivedNotStored, // as the server receives the request; it fails and stores nothing
@@ -296,8 +298,7 @@ TEST_F(ConversationKillTest, AKilledSendIsNeitherLostNorDoubled)
                 EXPECT_EQ(looked.value(text), 2) << "looked for in vain, offered for a retry";
             else
                 EXPECT_FALSE(received(text)) << "a request left before the device kept its text";
-            if (moment.moment != Moment::Typed)
-                EXPECT_TRUE(stored == 1 || looked.contains(text)) << "on the server or on the device";
+            EXPECT_TRUE(stored == 1 || looked.contains(text)) << "on the server or on the device";
             EXPECT_TRUE(pendingAt(restarted, QStringLiteral("RETRIED")).isEmpty()) << "retried, every text is confirmed";
 
             const qsizetype copies = copiesOnServer(task, text);
@@ -305,6 +306,43 @@ TEST_F(ConversationKillTest, AKilledSendIsNeitherLostNorDoubled)
                 doubled.append(text);
             else if (copies == 0 && (looked.contains(text) || received(text)))
                 lost.append(text);
+        }
+    }
+    EXPECT_EQ(lost, QStringList()) << "lost";
+    EXPECT_EQ(doubled, QStringList()) << "doubled";
+}
+
+// Texts typed one right after the other, the kill coming as the server receives the first (which
+// it stores after the kill), while the device still writes a page of another conversation: every
+// text shown as being sent is on the device or the server, and goes there once.
+TEST_F(ConversationKillTest, TextsTypedInARowSurviveAKillAtTheFirstsReceipt)
+{
+    constexpr int rounds = 8;
+    constexpr int textsPerRound = 4;
+    QStringList lost;
+    QStringList doubled;
+    for (int round = 0; round < rounds; ++round) {
+        const QString task = QStringLiteral("t89%1").arg(round, 2, 10, QLatin1Char('0'));
+        QStringList texts;
+        for (int index = 0; index < textsPerRound; ++index)
+            texts.append(QStringLiteral("row-%1-%2").arg(round).arg(index));
+        SCOPED_TRACE(texts.join(u',').toStdString());
+        {
+            sample::ReplyHold holding(server, chatTextPath);
+            runChild(task, {{"TEXT", texts.join(u',')}}, [&](const QByteArray &output, QProcess &) {
+                return output.contains("MOMENT typed") && received(texts.first());
+            });
+            holding.release();
+            ASSERT_TRUE(waitUntil([&] { return copiesOnServer(task, texts.first()) == 1; })) << "the server stores it";
+        }
+        const QStringList restarted = runChild(task, {{"RETRY", "1"}});
+        EXPECT_TRUE(pendingAt(restarted, QStringLiteral("RETRIED")).isEmpty()) << "retried, every text is confirmed";
+        for (const QString &text : std::as_const(texts)) {
+            const qsizetype copies = copiesOnServer(task, text);
+            if (copies == 0)
+                lost.append(text);
+            else if (copies > 1)
+                doubled.append(text);
         }
     }
     EXPECT_EQ(lost, QStringList()) << "lost";

@@ -431,6 +431,36 @@ TEST_F(ConversationSendingTest, AMessageTheServerStoresLateIsConfirmedByItsCopyN
     }
 }
 
+// A server that stores a text only after the retry looked and found none gets it twice: the app
+// cannot tell the late copy from the one it sent again, and shows both. The resend leaves on the
+// look's answer, with no request between.
+TEST_F(ConversationSendingTest, AStoreComingAfterTheRetrysLookMakesASecondCopyThatShows)
+{
+    server.clock().setSecondsAfterOrigin(0);
+    open(QStringLiteral("t7700"));
+    ASSERT_TRUE(sending->sendText(QStringLiteral("开场")));
+    ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
+    server.faults().inject(textPath, sample::Fault::storedLate(std::chrono::seconds(45)).limitedTo(1));
+    send(MessageKind::Text);
+    ASSERT_TRUE(waitForOutcome());
+    ASSERT_TRUE(onlyPending());
+    server.requests().clear();
+
+    sending->retry(onlyPending()->publicId);
+    ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
+    QStringList paths;
+    for (const auto &request : server.requests().all())
+        paths.append(request.path);
+    ASSERT_GE(paths.size(), 2);
+    EXPECT_EQ(paths.mid(paths.size() - 2), (QStringList{messageListPath, textPath})) << paths.join(u' ').toStdString();
+
+    server.clock().advance(45);
+    settle();
+    EXPECT_EQ(countOf(MessageKind::Text, onServer()), 2) << "the late store and the resend";
+    EXPECT_EQ(countOf(MessageKind::Text, pages->messages().messages()), 2) << "both shown, none hidden";
+    EXPECT_TRUE(sending->pendingMessages().isEmpty());
+}
+
 // A send whose connection drops after the server stored it is never sent again by the network
 // layer, not even on a connection kept from an earlier request.
 TEST_F(ConversationSendingTest, TheNetworkLayerNeverSendsAMessageAgainByItself)

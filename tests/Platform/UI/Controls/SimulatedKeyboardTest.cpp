@@ -176,6 +176,46 @@ TEST_F(SimulatedKeyboardTest, TappedKeysTypeWhatTheyShow)
     }
 }
 
+// Number and phone inputs open on a pad of digits, as on the phone; moving on to a plain input
+// brings the letters back.
+TEST_F(SimulatedKeyboardTest, NumberAndPhoneInputsOpenOnAPadOfDigits)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    uitest::Finger finger(window);
+    auto *phone = new pf::TextField(QRectF(10, 40, 200, 30), &window);
+    phone->setKeyboardType(pf::KeyboardType::PhonePad);
+    field->setKeyboardType(pf::KeyboardType::NumberPad);
+    const auto labels = [](const pf::KeyboardView *keyboard) {
+        QStringList shown;
+        for (const auto &key : keyboard->keys())
+            shown.append(key.label);
+        return shown;
+    };
+    const auto type = [&](pf::KeyboardView *keyboard, const QStringList &typed) {
+        for (const QString &label : typed) {
+            const auto keys = keyboard->keys();
+            const auto key = std::find_if(keys.cbegin(), keys.cend(), [&](const auto &k) { return k.label == label; });
+            ASSERT_NE(key, keys.cend()) << label.toStdString();
+            finger.tap(keyboard->convertPointTo(key->frame.center(), &window));
+        }
+    };
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    pf::KeyboardView *keyboard = SimulatedKeyboard::shared().view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard->frame().top() == 352; }, 1000));
+    EXPECT_EQ(labels(keyboard), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "⌫"}));
+    type(keyboard, {"1", "0", "⌫", "7"});
+    EXPECT_EQ(field->text(), QStringLiteral("17"));
+
+    ASSERT_TRUE(phone->becomeFirstResponder());
+    EXPECT_TRUE(labels(keyboard).contains(QStringLiteral("+")));
+    type(keyboard, {"+", "8", "6"});
+    EXPECT_EQ(phone->text(), QStringLiteral("+86"));
+
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    EXPECT_TRUE(labels(keyboard).contains(QStringLiteral("q"))) << "letters for a plain input";
+}
+
 // Editing that ends after another window became the key one (or that began outside any window)
 // puts the keyboard away where it was: the new key window gets no panel over its bottom, and no
 // panel shows as a window of its own.
