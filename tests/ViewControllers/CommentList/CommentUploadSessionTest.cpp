@@ -14,15 +14,8 @@
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
-#include "Core/API/FacadeBase/UncertainSend.h"
-#include "Platform/Foundation/Timer.h"
-#include "support/AudioSamples.h"
-
 #include <QDir>
 #include <QFile>
-
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -169,88 +162,6 @@ TEST_F(CommentUploadSessionTest, AFailedUploadWaitsForAResendOrACancel)
     own->cancel();
     EXPECT_EQ(own->rowState(), State::None);
     EXPECT_EQ(own->sendVoice(QUrl(), QString(), 0.0f, nullptr), Result::TooShort);
-}
-
-// The server stores the comment but its answer is lost (dropped, 500, never): the session looks
-// among the user's own comments where it went before anything else; the copy found is the one
-// sent, so the row ends as sent and the page's re-upload has nothing left to send.
-TEST_F(CommentUploadSessionTest, ACommentWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
-{
-    using sample::Fault;
-    const QUrl clip = recording(QByteArray(600, 'v'));
-    const struct {
-        const char *name;
-        Fault::Kind fault;
-        std::function<Result(CommentUploadSession &)> send;
-        QString path;
-    } cases[] = {
-        {"article comment, dropped", Fault::Kind::StoredThenDropped,
-         [](CommentUploadSession &s) { return s.sendText(QStringLiteral("掉线也只一条"), nullptr); }, "/api/article/comment"},
-        {"article comment, 500", Fault::Kind::StoredThenServerError,
-         [](CommentUploadSession &s) { return s.sendText(QStringLiteral("出错也只一条"), nullptr); }, "/api/article/comment"},
-        {"article comment, no answer", Fault::Kind::StoredThenSilent,
-         [](CommentUploadSession &s) { return s.sendText(QStringLiteral("没回音也只一条"), nullptr); }, "/api/article/comment"},
-        {"message reply on a post, dropped", Fault::Kind::StoredThenDropped,
-         [](CommentUploadSession &s) { return s.sendMessageReply(QStringLiteral("回得上"), messageOn("3301", "3001")); },
-         "/api/article/comment"},
-        {"voice on a post, 500", Fault::Kind::StoredThenServerError,
-         [clip](CommentUploadSession &s) {
-             auto floor = std::make_shared<JurvanAudioComment>();
-             floor->articleId = QStringLiteral("3301");
-             return s.sendVoice(clip, QStringLiteral("reply.caf"), 2.0f, floor);
-         },
-         "/api/audio/upload"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
-        auto own = session(QString());
-        const qsizetype sent = server.requests().to(c.path).size();
-        const qsizetype before = succeeded.size();
-        server.faults().inject(c.path, Fault::of(c.fault));
-        ASSERT_EQ(c.send(*own), Result::Started);
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return server.requests().to(c.path).size() == sent + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
-        ASSERT_TRUE(waitUntil([&] { return succeeded.size() == before + 1; }, 5000)) << failures.join(' ').toStdString();
-        ASSERT_TRUE(succeeded.last());
-        EXPECT_EQ(own->rowState(), State::None);
-        own->resend();
-        uitest::settle();
-        EXPECT_EQ(server.requests().to(c.path).size(), sent + 1) << "one copy on the server";
-        server.faults().clearAll();
-    }
-}
-
-// A send lost before the server stored it is re-sent once the look shows none; one whose look
-// failed too is looked for again by the re-send.
-TEST_F(CommentUploadSessionTest, ACommentFoundNotStoredIsSentAgainAndAFailedLookIsMadeAgain)
-{
-    using sample::Fault;
-    auto own = session(QStringLiteral("3001"));
-    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::DropConnection).limitedTo(1));
-    ASSERT_EQ(own->sendText(QStringLiteral("第一回"), nullptr), Result::Started);
-    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
-    EXPECT_FALSE(own->isUnsettled());
-    own->resend();
-    ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 1; }, 3000));
-    EXPECT_EQ(uploadsSent(), 2);
-
-    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
-    server.faults().inject("/api/article/comments", Fault::of(Fault::Kind::ServerError));
-    ASSERT_EQ(own->sendText(QStringLiteral("第二回"), nullptr), Result::Started);
-    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
-    EXPECT_TRUE(own->isUnsettled());
-    EXPECT_EQ(failures.last(), CommentUploadSession::UncheckedText);
-    server.faults().clearAll();
-    own->resend();
-    ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 2; }, 3000));
-    EXPECT_EQ(succeeded.last()->commentText, QStringLiteral("第二回"));
-    EXPECT_EQ(uploadsSent(), 3) << "looked again, not sent again";
 }
 
 TEST_F(CommentUploadSessionTest, AMessageReplyAnswersItsCommentOnItsPostElseItsArticle)

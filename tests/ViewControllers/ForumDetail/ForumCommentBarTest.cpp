@@ -23,11 +23,8 @@
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
 
 #include "support/AudioSamples.h"
-#include "Core/API/FacadeBase/UncertainSend.h"
-#include "Platform/Foundation/Timer.h"
 
 #include <QFile>
-#include <optional>
 #include <QTemporaryDir>
 
 namespace {
@@ -296,55 +293,6 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
     ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::PictureCommentFailedText; }));
     send(bar, QStringLiteral("再试一次"));
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << "a send after a failure starts anew";
-}
-
-// The server stores the floor but its answer is lost (dropped, 500, never): the bar looks among
-// the user's floors of the post before anything else; the floor found is the one sent, so the
-// draft goes and the post holds it once. A look that fails too keeps the draft, and the next send
-// looks again instead of sending it anew.
-TEST_F(ForumCommentBarTest, AFloorWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
-{
-    const struct {
-        const char *moment;
-        Fault::Kind fault;
-        QString text;
-    } cases[] = {
-        {"connection dropped", Fault::Kind::StoredThenDropped, QStringLiteral("掉线也只一楼")},
-        {"500", Fault::Kind::StoredThenServerError, QStringLiteral("出错也只一楼")},
-        {"no answer", Fault::Kind::StoredThenSilent, QStringLiteral("没回音也只一楼")},
-    };
-    const QString path = QStringLiteral("/api/article/comment");
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
-        const qsizetype announced = posted.size();
-        const int before = countTo(path);
-        server.faults().inject(path, Fault::of(c.fault));
-        send(bar, c.text);
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return countTo(path) == before + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
-        ASSERT_TRUE(waitUntil([&] { return posted.size() == announced + 1; })) << toastText().toStdString();
-        EXPECT_EQ(posted.last().second->commentText, c.text) << "the floor the server stored";
-        EXPECT_TRUE(bar->textBar()->text().isEmpty());
-        EXPECT_EQ(countTo(path), before + 1);
-        server.faults().clearAll();
-    }
-
-    server.faults().inject(path, Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
-    server.faults().inject(QStringLiteral("/api/article/cmt"), Fault::of(Fault::Kind::ServerError));
-    send(bar, QStringLiteral("确认不了"));
-    ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::UncheckedText; }));
-    EXPECT_EQ(bar->textBar()->text(), QStringLiteral("确认不了")) << "the draft stays until it is known sent";
-    server.faults().clearAll();
-    const int sends = countTo(path);
-    send(bar, QStringLiteral("确认不了"));
-    ASSERT_TRUE(waitUntil([&] { return posted.last().second->commentText == QStringLiteral("确认不了"); }));
-    EXPECT_EQ(countTo(path), sends) << "looked again, not sent again";
 }
 
 TEST_F(ForumCommentBarTest, OnlyTheBarThatSentHearsOfItsComment)

@@ -1,6 +1,5 @@
 #include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Uploads/CommentUploadTask.h"
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
@@ -13,7 +12,6 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanUser.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -40,38 +38,31 @@ CommentUploadSession::CommentUploadSession(const QString &articleId, Callbacks c
 void CommentUploadSession::observeTasks()
 {
     pf::NotificationCenter &center = pf::NotificationCenter::defaultCenter();
-    const auto stored = [](const pf::Notification &n) {
-        return std::dynamic_pointer_cast<JurvanAudioComment>(
-            n.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>());
-    };
-    center.addObserver(this, kJurvanNonimageCommentUploadSucceedNotification, [this, stored](const pf::Notification &n) {
+    center.addObserver(this, kJurvanNonimageCommentUploadSucceedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            taskEnded(UncertainSend::Outcome::Accepted, stored(n), QString());
+            succeed(std::dynamic_pointer_cast<JurvanAudioComment>(
+                n.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>()));
     });
     center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            taskEnded(failureOutcome(n.userInfo().value(JurvanUploadDataTaskErrorUserInfoKey)), nullptr,
-                      nonimageFailureMessage(n.userInfo()));
+            fail(nonimageFailureMessage(n.userInfo()));
     });
     center.addObserver(this, ForumImageCommentUploadTask::FinishedNotification,
                        [this](const pf::Notification &n) { pictureCommentFinished(n); });
-    // A picture that did not go up stops the comment before it is sent.
     center.addObserver(this, ForumImageCommentUploadTask::ImageFailedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            taskEnded(UncertainSend::Outcome::Refused, nullptr, PictureCommentFailedText);
+            fail(PictureCommentFailedText);
     });
-    center.addObserver(this, JurvanShopCommentUploadTask::SucceedNotification, [this, stored](const pf::Notification &n) {
+    center.addObserver(this, JurvanShopCommentUploadTask::SucceedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            taskEnded(UncertainSend::Outcome::Accepted, stored(n), QString());
+            succeed(std::dynamic_pointer_cast<JurvanAudioComment>(
+                n.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>()));
     });
     center.addObserver(this, JurvanShopCommentUploadTask::FailedNotification, [this](const pf::Notification &n) {
         if (!isOwnTask(n))
             return;
         const QString message = n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString();
-        // A refusal never comes as an error: an error leaves the outcome open.
-        const bool lost = n.userInfo().contains(JurvanUploadDataTaskErrorUserInfoKey);
-        taskEnded(lost ? UncertainSend::Outcome::Unknown : UncertainSend::Outcome::Refused, nullptr,
-                  message.isEmpty() ? PictureCommentFailedText : message);
+        fail(message.isEmpty() ? PictureCommentFailedText : message);
     });
 }
 
@@ -132,7 +123,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &t
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     task->text = replyTo ? replyText(replyTo->commentUserName, text) : text;
-    start(task, task->articleId, task->text, false);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
@@ -150,7 +141,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     task->text = text;
-    start(task, task->articleId, task->text, false);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
@@ -167,7 +158,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
     task->commentId = replyTo ? replyTo->commentId : QString();
     if (task->articleId.isEmpty())
         return SendResult::NoTarget;
-    start(task, task->articleId, QString(), true);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
@@ -180,7 +171,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendMessageReply(const QS
     if (task->articleId.isEmpty())
         return SendResult::NoTarget;
     task->text = replyText(message->user ? message->user->userName : QString(), text);
-    start(task, task->articleId, task->text, false);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
@@ -193,46 +184,22 @@ CommentUploadSession::SendResult CommentUploadSession::sendMessageVoiceReply(
     if (task->articleId.isEmpty())
         return SendResult::NoTarget;
     setRecording(*task, file, audioName, seconds);
-    start(task, task->articleId, QString(), true);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
-void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId,
-                                 const QString &text, bool voice)
+void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId)
 {
     m_sentArticleId = articleId;
     m_task = std::move(task);
     m_state = RowState::Sending;
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
-    m_sent = {articleId, user ? user->userId : QString(), text, voice, pf::Clock::now()};
-    QPointer<CommentUploadSession> self(this);
-    auto send = [self, task = m_task](std::function<void(UncertainSend::Outcome)> ended) {
-        if (self)
-            self->m_taskEnded = std::move(ended);
-        task->start();
-        return UncertainSend::Cancel([task] { task->cancel(); });
-    };
-    auto lookUp = [self](std::function<void(UncertainSend::Found)> found) {
-        const SentCommentLookUp::Sent sent = self ? self->m_sent : SentCommentLookUp::Sent();
-        return SentCommentLookUp::start(sent, [self, found = std::move(found)](UncertainSend::Found result,
-                                                                              const std::shared_ptr<JurvanAudioComment> &copy) {
-            if (self)
-                self->m_result = copy;
-            found(result);
-        });
-    };
-    m_send = std::make_unique<UncertainSend>(std::move(send), std::move(lookUp),
-                                             [this](UncertainSend::State state) { sendMoved(state); });
-    m_send->tap();
+    m_task->start();
 }
 
 void CommentUploadSession::resend()
 {
-    if (m_state != RowState::Failed || !m_task || !m_send)
-        return;
-    m_state = RowState::Sending;
-    m_sent.startedAt = m_send->state() == UncertainSend::State::Unchecked ? m_sent.startedAt : pf::Clock::now();
-    m_send->tap();
+    if (m_state == RowState::Failed && m_task)
+        start(m_task, m_sentArticleId);
 }
 
 void CommentUploadSession::cancel()
@@ -240,48 +207,7 @@ void CommentUploadSession::cancel()
     if (m_task)
         m_task->cancel();
     m_task.reset();
-    m_send.reset();
     m_state = RowState::None;
-}
-
-UncertainSend::Outcome CommentUploadSession::failureOutcome(const QVariant &error)
-{
-    // The server's refusal comes in the facade's own domain; any other error lost the answer.
-    if (error.canConvert<pf::Error>() && error.value<pf::Error>().domain() != JurvanUnsucceedErrorDomain)
-        return UncertainSend::Outcome::Unknown;
-    return UncertainSend::Outcome::Refused;
-}
-
-void CommentUploadSession::taskEnded(UncertainSend::Outcome outcome, const std::shared_ptr<JurvanAudioComment> &comment,
-                                     const QString &message)
-{
-    // A task cancelled at the answer bound still ends; the look has taken over by then.
-    if (!m_send || m_send->state() != UncertainSend::State::Sending)
-        return;
-    m_result = comment;
-    m_failure = message;
-    if (m_taskEnded)
-        m_taskEnded(outcome);
-}
-
-void CommentUploadSession::sendMoved(UncertainSend::State state)
-{
-    switch (state) {
-    case UncertainSend::State::Sent:
-        succeed(m_result);
-        return;
-    case UncertainSend::State::Refused:
-    case UncertainSend::State::NotThere:
-        fail(m_failure);
-        return;
-    case UncertainSend::State::Unchecked:
-        fail(UncheckedText);
-        return;
-    case UncertainSend::State::Ready:
-    case UncertainSend::State::Sending:
-    case UncertainSend::State::Looking:
-        return;
-    }
 }
 
 bool CommentUploadSession::isOwnTask(const pf::Notification &notification) const
@@ -298,21 +224,17 @@ void CommentUploadSession::pictureCommentFinished(const pf::Notification &notifi
         userInfo.value(ForumImageCommentUploadTask::CommentKey).value<pf::CodingPtr>());
     if (comment && !userInfo.contains(ForumImageCommentUploadTask::ErrorMessageKey) &&
         !userInfo.contains(ForumImageCommentUploadTask::ErrorKey)) {
-        taskEnded(UncertainSend::Outcome::Accepted, comment, QString());
+        succeed(comment);
         return;
     }
     const QString message = userInfo.value(ForumImageCommentUploadTask::ErrorMessageKey).toString();
-    // A refusal never comes as an error: an error leaves the outcome open.
-    const bool lost = userInfo.contains(ForumImageCommentUploadTask::ErrorKey);
-    taskEnded(lost ? UncertainSend::Outcome::Unknown : UncertainSend::Outcome::Refused, nullptr,
-              message.isEmpty() ? PictureCommentFailedText : message);
+    fail(message.isEmpty() ? PictureCommentFailedText : message);
 }
 
 void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     const auto task = std::move(m_task);
     m_task.reset();
-    m_send.reset();
     m_state = RowState::None;
     if (comment && m_subject == Subject::Article) {
         QVariantMap userInfo{{kCommentPostedArticleIdKey, m_sentArticleId}};

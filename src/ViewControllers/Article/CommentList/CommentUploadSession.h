@@ -1,12 +1,9 @@
 #pragma once
 
-#include "Core/API/FacadeBase/UncertainSend.h"
-#include "Core/API/Uploads/SentCommentLookUp.h"
 #include "Platform/Foundation/Coding.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -36,10 +33,7 @@ inline const QString kCommentPostedArticleIdKey = QStringLiteral("articleId");
 // hears only the tasks it started, for its whole life, so a result that lands while the page is
 // hidden is not lost and another page's task is never taken for its own. Success needs the new
 // comment; on success it posts the comment with its article id and tells the page; on failure
-// the task waits for a re-send (the same task) or a cancel. A send whose answer is lost (an
-// error, a 500, none within the bound) is looked for among the user's own comments before
-// anything else: a copy found is the success; only none found lets the re-send send again, and a
-// look that failed is made again by the re-send.
+// the task waits for a re-send (the same task) or a cancel.
 class CommentUploadSession : public QObject
 {
     Q_OBJECT
@@ -52,7 +46,6 @@ public:
     static inline const QString EmptyText = QStringLiteral("请输入评论");
     static inline const QString TooShortText = QStringLiteral("录音时间太短，请重新录制");
     static inline const QString PictureCommentFailedText = QStringLiteral("评论上传失败请重试");
-    static inline const QString UncheckedText = QStringLiteral("未能确认评论是否已发出，请点重试再次确认");
 
     struct Callbacks {
         std::function<void(const std::shared_ptr<JurvanAudioComment> &comment)> succeeded;
@@ -85,19 +78,15 @@ public:
     SendResult sendMessageReply(const QString &text, const std::shared_ptr<JurvanNewMessage> &message);
     SendResult sendMessageVoiceReply(const QUrl &file, const QString &audioName, float seconds,
                                      const std::shared_ptr<JurvanNewMessage> &message);
-    // The failed row: start the same task again (or look again for the one whose outcome is
-    // still unknown), or drop it.
+    // The failed row: start the same task again, or drop it.
     void resend();
     void cancel();
 
     RowState rowState() const { return m_state; }
-    // The last send may be on the server: it must be re-sent (looked for), not replaced.
-    bool isUnsettled() const { return m_send && m_send->state() == UncertainSend::State::Unchecked; }
     std::shared_ptr<JurvanUploadDataTask> task() const { return m_task; }
 
 private:
-    // What the look for a lost send compares: the text as sent, or a voice clip.
-    void start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId, const QString &text, bool voice);
+    void start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId);
     SendResult refusal(const QString &text, bool needsText) const;
     SendResult voiceRefusal(const QString &audioName, float seconds) const;
     QString articleIdFor(const std::shared_ptr<JurvanAudioComment> &replyTo) const;
@@ -106,11 +95,6 @@ private:
     QString nonimageFailureMessage(const QVariantMap &userInfo) const;
     void observeTasks();
     void pictureCommentFinished(const pf::Notification &notification);
-    // The task's end as its notifications tell it.
-    void taskEnded(UncertainSend::Outcome outcome, const std::shared_ptr<JurvanAudioComment> &comment,
-                   const QString &message);
-    void sendMoved(UncertainSend::State state);
-    static UncertainSend::Outcome failureOutcome(const QVariant &error);
     void succeed(const std::shared_ptr<JurvanAudioComment> &comment);
     void fail(const QString &message);
 
@@ -122,10 +106,4 @@ private:
     RowState m_state = RowState::None;
     pf::CodingPtr m_post;
     Subject m_subject = Subject::Article;
-    std::unique_ptr<UncertainSend> m_send;
-    std::function<void(UncertainSend::Outcome)> m_taskEnded;
-    SentCommentLookUp::Sent m_sent;
-    // Of the last end: the comment stored (or found), the words of a failure.
-    std::shared_ptr<JurvanAudioComment> m_result;
-    QString m_failure;
 };

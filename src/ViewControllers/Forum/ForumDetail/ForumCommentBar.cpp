@@ -553,12 +553,6 @@ void ForumCommentBar::jurvanTextViewDidReturn(JVSDTextView *)
         showToast(EmptyText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
-    // A send that may be on the server is looked for again, never replaced by a new one.
-    if (m_uploads->isUnsettled()) {
-        m_uploads->resend();
-        showBusyToast(UploadingText);
-        return;
-    }
     if (m_uploads->sendPictureComment(text, m_state.pictures(), m_state.replyTarget()) ==
         CommentUploadSession::SendResult::Busy) {
         showToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
@@ -627,12 +621,10 @@ void ForumCommentBar::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> 
         delegate->forumCommentBarDidPostComment(this, comment);
 }
 
-// The draft stays: the next send starts a new task, and pictures that got their ids keep them;
-// unless the failed one may be on the server, which the next send looks for again.
+// The draft stays: the next send starts a new task, and pictures that got their ids keep them.
 void ForumCommentBar::uploadFailed(const QString &message)
 {
-    if (!m_uploads->isUnsettled())
-        m_uploads->cancel();
+    m_uploads->cancel();
     const QString fallback = m_sendingVoice ? VoiceFailedText : CommentUploadSession::PictureCommentFailedText;
     showToast(message.isEmpty() ? fallback : message, JVSDUtilitiesToast::kDefaultSeconds);
 }
