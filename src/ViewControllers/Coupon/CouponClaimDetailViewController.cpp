@@ -23,7 +23,10 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Coupon/ClaimedNumberSearch.h"
 #include "ViewControllers/Coupon/CouponClaimRules.h"
+#include "Core/API/Commerce/CouponListReply.h"
+#include "Platform/Foundation/Clock.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "ViewControllers/Coupon/JurvanCouponDetailView.h"
@@ -288,6 +291,12 @@ void CouponClaimDetailViewController::couponCountViewTappedButton(JurvanCouponCo
         pushCouponNumberPage(m_pickedCouponNumber);
         return;
     }
+    if (m_claim && m_claim->state() == UncertainSend::State::Unchecked) {
+        m_isPickingCoupon = true;
+        showBusyToast(CheckingText);
+        m_claim->tap();
+        return;
+    }
     if (!UIViewControllerExtensions::isWeiboBinded(this))
         return;
     if (coupon()->lbs) {
@@ -352,33 +361,90 @@ void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QStri
 {
     m_shouldPickCoupon = false;
     showBusyToast(BusyText);
+    const QString couponId = coupon()->couponId;
+    const QDateTime claimedAt = pf::Clock::now();
     QPointer<CouponClaimDetailViewController> self(this);
-    setActiveOperation(JurvanSDLibraryCoupons::getCouponNumberWithCouponId(
-        coupon()->couponId, location, ReplyVerdict::judging(
-                                          [self](const ReplyVerdict &answer) {
-                                              if (self)
-                                                  self->couponNumberArrived(answer);
-                                          },
-                                          ReplyVerdict::CodeRule::Text)));
+    auto send = [self, couponId, location](std::function<void(UncertainSend::Outcome)> done) {
+        auto judged = [self, done = std::move(done)](const ReplyVerdict &answer) {
+            if (self) {
+                self->m_foundNumber = ReplyReading::acceptedRecordOf<JurvanCoupon>(answer);
+                // A failed request shows the screen's own words, whatever body came with it.
+                self->m_refusalText = answer.error() ? QString() : answer.messageText();
+            }
+            done(UncertainSend::outcomeOf(answer));
+        };
+        const auto operation = JurvanSDLibraryCoupons::getCouponNumberWithCouponId(
+            couponId, location, ReplyVerdict::judging(std::move(judged), ReplyVerdict::CodeRule::Text));
+        return UncertainSend::Cancel([operation] {
+            if (operation)
+                operation->cancel();
+        });
+    };
+    auto lookUp = [self, couponId, claimedAt](std::function<void(UncertainSend::Found)> done) {
+        return JurvanSDLibraryCoupons::getMyValidCouponNumbersWithOffset(
+            QString(), ReplyReading::handing(&CouponListReply::numberPageOf,
+                                             [self, couponId, claimedAt, done = std::move(done)](
+                                                 const std::optional<CouponListReply::NumberPage> &page) {
+                                                 if (!page || !self)
+                                                     return done(UncertainSend::Found::Unknown);
+                                                 self->m_foundNumber = ClaimedNumberSearch::search(couponId, claimedAt, *page);
+                                                 done(self->m_foundNumber ? UncertainSend::Found::Copy
+                                                                          : UncertainSend::Found::None);
+                                             }));
+    };
+    m_claim = std::make_unique<UncertainSend>(
+        std::move(send), std::move(lookUp),
+        [this](UncertainSend::State state) { claimMoved(state); });
+    m_claim->tap();
 }
 
-void CouponClaimDetailViewController::couponNumberArrived(const ReplyVerdict &answer)
+void CouponClaimDetailViewController::claimMoved(UncertainSend::State state)
+{
+    switch (state) {
+    case UncertainSend::State::Ready:
+    case UncertainSend::State::Sending:
+        return;
+    case UncertainSend::State::Looking:
+        showBusyToast(CheckingText);
+        return;
+    case UncertainSend::State::Sent:
+        numberTaken(m_foundNumber);
+        return;
+    case UncertainSend::State::Refused:
+        claimEnded(m_refusalText.isNull() ? ClaimFailedText : m_refusalText);
+        return;
+    case UncertainSend::State::NotThere:
+        claimEnded(ClaimFailedText);
+        return;
+    case UncertainSend::State::Unchecked:
+        m_isPickingCoupon = false;
+        m_timer.stop();
+        JVSDUtilitiesToast::removeToastFromParentView();
+        showToast(UncheckedText);
+        return;
+    }
+}
+
+void CouponClaimDetailViewController::numberTaken(const std::shared_ptr<JurvanCoupon> &number)
 {
     m_isPickingCoupon = false;
     m_timer.stop();
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (answer.accepted()) {
-        if (const std::shared_ptr<JurvanCoupon> number = ReplyReading::acceptedRecordOf<JurvanCoupon>(answer)) {
-            m_pickedCouponNumber = number;
-            setCoupon(number);
-            couponCountView()->setCoupon(number, true);
-            pushCouponNumberPage(number);
-        }
+    if (!number)
         return;
-    }
-    // A failed request shows the screen's own words, whatever body came with it.
-    const QString message = answer.error() ? QString() : answer.messageText();
-    showToast(message.isNull() ? ClaimFailedText : message);
+    m_pickedCouponNumber = number;
+    setCoupon(number);
+    couponCountView()->setCoupon(number, true);
+    pushCouponNumberPage(number);
+}
+
+// The claim is known not to have taken a number: the coupon is shown as it now stands.
+void CouponClaimDetailViewController::claimEnded(const QString &text)
+{
+    m_isPickingCoupon = false;
+    m_timer.stop();
+    JVSDUtilitiesToast::removeToastFromParentView();
+    showToast(text);
     if (CouponSalePhase::of(*coupon()) == CouponSalePhase::NoSale)
         removeFlashSaleSlot();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/FacadeBase/UncertainSend.h"
 #include "Platform/Foundation/Timer.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UICommon/Countdown/JurvanTimerViewDelegate.h"
@@ -26,6 +27,9 @@ class Error;
 // claim with its gates in order (a claim under way, a coupon already claimed here, sign-in,
 // location permission, phone binding, then "coupon/get", waiting for a location when the coupon
 // needs one), the location refresh, and the list notification on leaving after a phase change.
+// A claim whose answer is lost is looked for among the user's numbers before anything else: a
+// number found is the claim's; only none found lets the button claim again, and a look that
+// failed is made again by the next tap.
 // The column's page adds the shop card; the shop's page leaves out what a shop page below gives.
 class CouponClaimDetailViewController : public JurvanCouponBaseViewController,
                                         public PagedTableListDelegates,
@@ -40,6 +44,8 @@ public:
     static inline const QString LocatingText = QStringLiteral("正在获取您的位置信息...");
     static inline const QString LocationFailedText = QStringLiteral("获取当前位置失败，请稍后重试");
     static inline const QString ClaimFailedText = QStringLiteral("领取失败");
+    static inline const QString CheckingText = QStringLiteral("网络异常，正在确认是否已领取...");
+    static inline const QString UncheckedText = QStringLiteral("未能确认是否已领取，请点击按钮再次确认");
     static inline const QString ExpiredText = QStringLiteral("优惠券已过期");
     static inline const QString EndedText = QStringLiteral("本次活动已结束");
     static constexpr qreal kSlotHeight = 33;
@@ -108,7 +114,9 @@ private:
     void couponInfoArrived(bool hidden, const ReplyVerdict &answer);
     void claimCoupon();
     void getCouponNumberWithLocationStr(const QString &location);
-    void couponNumberArrived(const ReplyVerdict &answer);
+    void claimMoved(UncertainSend::State state);
+    void numberTaken(const std::shared_ptr<JurvanCoupon> &number);
+    void claimEnded(const QString &text);
     void bindPhone();
     void didBind();
     void maybeUpdateLocation();
@@ -130,4 +138,8 @@ private:
     bool m_isPickingCoupon = false;
     bool m_shouldPickCoupon = false;
     bool m_addedObserver = false;
+    std::unique_ptr<UncertainSend> m_claim;
+    // The number the claim's answer gave or the look for a lost one found; the words of a refusal.
+    std::shared_ptr<JurvanCoupon> m_foundNumber;
+    QString m_refusalText;
 };

@@ -1,8 +1,10 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewEditingViewController.h"
 
 #include "Core/API/Uploads/ProductReviewUploadTask.h"
+#include "Core/API/Uploads/SentReviewLookUp.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Touch.h"
@@ -105,6 +107,11 @@ void PlacedOrderReviewEditingViewController::navigationRightButtonTapped()
         textCellView()->resignFirstResponder();
     if (!PlacedOrderReviewEditorRules::canPublish(m_publishing))
         return;
+    if (m_publish && m_publish->state() == UncertainSend::State::Unchecked) {
+        JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
+        m_publish->tap();
+        return;
+    }
     const auto check = PlacedOrderReviewEditorRules::check(m_inputRate, m_inputReview);
     if (check != PlacedOrderReviewEditorRules::Check::Accepted) {
         JVSDUtilitiesToast::showToastInView(view(), PlacedOrderReviewEditorRules::textOf(check),
@@ -125,14 +132,32 @@ void PlacedOrderReviewEditingViewController::startTask()
     task->rate = qint32(m_inputRate);
     task->productId = productInfo() ? productInfo()->productId : QString();
     task->orderId = order() ? order()->orderId : QString();
-    m_taskWatch.watch(task, {{ProductReviewUploadTask::ImageUploadFailedNotification,
-                              [this](const pf::Notification &) { imageUploadFailed(); }},
-                             {ProductReviewUploadTask::UploadFailedNotification,
-                              [this](const pf::Notification &n) { uploadFailed(n); }},
-                             {ProductReviewUploadTask::UploadSucceedNotification,
-                              [this](const pf::Notification &) { uploadSucceed(); }}});
-    setPublishing(PlacedOrderReviewEditorRules::Publishing::Running);
-    task->start();
+    const SentReviewLookUp::Sent sent{task->orderId, task->productId, pf::Clock::now()};
+    auto send = [this, task](std::function<void(UncertainSend::Outcome)> ended) {
+        // A picture that did not go up stops the review before it is sent; a refusal comes with no error.
+        m_taskWatch.watch(task, {{ProductReviewUploadTask::ImageUploadFailedNotification,
+                                  [this, ended](const pf::Notification &) {
+                                      m_failure = ImageUploadFailedText;
+                                      ended(UncertainSend::Outcome::Refused);
+                                  }},
+                                 {ProductReviewUploadTask::UploadFailedNotification,
+                                  [this, ended](const pf::Notification &n) {
+                                      m_failure = n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString();
+                                      ended(n.userInfo().contains(JurvanUploadDataTaskErrorUserInfoKey)
+                                                ? UncertainSend::Outcome::Unknown
+                                                : UncertainSend::Outcome::Refused);
+                                  }},
+                                 {ProductReviewUploadTask::UploadSucceedNotification,
+                                  [ended](const pf::Notification &) { ended(UncertainSend::Outcome::Accepted); }}});
+        task->start();
+        return UncertainSend::Cancel([task] { task->cancel(); });
+    };
+    auto lookUp = [sent](std::function<void(UncertainSend::Found)> found) {
+        return SentReviewLookUp::start(sent, std::move(found));
+    };
+    m_publish = std::make_unique<UncertainSend>(std::move(send), std::move(lookUp),
+                                                [this](UncertainSend::State state) { publishMoved(state); });
+    m_publish->tap();
 }
 
 void PlacedOrderReviewEditingViewController::setPublishing(PlacedOrderReviewEditorRules::Publishing state)
@@ -142,18 +167,38 @@ void PlacedOrderReviewEditingViewController::setPublishing(PlacedOrderReviewEdit
         m_publishButton->setEnabled(PlacedOrderReviewEditorRules::canPublish(state));
 }
 
-void PlacedOrderReviewEditingViewController::imageUploadFailed()
+void PlacedOrderReviewEditingViewController::publishMoved(UncertainSend::State state)
 {
-    setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
-    JVSDUtilitiesToast::showToastInView(view(), ImageUploadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
-                                        JVSDUtilitiesToast::kGravityCenter);
+    switch (state) {
+    case UncertainSend::State::Ready:
+        return;
+    case UncertainSend::State::Sending:
+        setPublishing(PlacedOrderReviewEditorRules::Publishing::Running);
+        return;
+    case UncertainSend::State::Looking:
+        JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    case UncertainSend::State::Sent:
+        uploadSucceed();
+        return;
+    case UncertainSend::State::Refused:
+        showFailure(m_failure);
+        return;
+    case UncertainSend::State::NotThere:
+        showFailure(ProductReviewUploadTask::DefaultFailureMessage);
+        return;
+    case UncertainSend::State::Unchecked:
+        showFailure(UncheckedText);
+        return;
+    }
 }
 
-void PlacedOrderReviewEditingViewController::uploadFailed(const pf::Notification &notification)
+// The draft stays for the next tap.
+void PlacedOrderReviewEditingViewController::showFailure(const QString &text)
 {
     setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
-    JVSDUtilitiesToast::showToastInView(view(), notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString(),
-                                        JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // The opener hears of the review at once; only the closing waits for the toast.

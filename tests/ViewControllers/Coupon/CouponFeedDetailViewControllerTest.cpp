@@ -29,6 +29,7 @@
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
+#include "Core/API/FacadeBase/UncertainSend.h"
 #include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
 #include "support/ScopedScreenRegistrations.h"
@@ -182,6 +183,75 @@ TEST_F(CouponFeedDetailViewControllerTest, ADoubleTapClaimsOnceAndTheClaimedBarR
     tapClaim(page);
     ASSERT_TRUE(waitUntil([&] { return numberPagesMade == 2; }));
     EXPECT_EQ(claims().size(), 1);
+}
+
+// The server gives the number but the answer is lost (dropped, 500, never): the claim is looked
+// for among the user's numbers and the number found is opened; the next tap opens it again and
+// claims nothing.
+TEST_F(CouponFeedDetailViewControllerTest, AClaimWhoseAnswerIsLostOpensTheNumberTheServerGave)
+{
+    using sample::Fault;
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+        const char *couponId; // one a person, each its own
+        const char *numberPrefix;
+    } cases[] = {
+        {"connection dropped", Fault::Kind::StoredThenDropped, "9001", "66090011"},
+        {"500", Fault::Kind::StoredThenServerError, "9002", "66090021"},
+        {"no answer", Fault::Kind::StoredThenSilent, "9003", "66090031"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        CouponFeedDetailViewController *page = openById(QString::fromLatin1(c.couponId));
+        ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+        const qsizetype claimed = claims().size();
+        const int pages = numberPagesMade;
+        server.faults().inject("/api/coupon/get", Fault::of(c.fault));
+
+        tapClaim(page);
+        if (c.fault == Fault::Kind::StoredThenSilent) {
+            ASSERT_TRUE(waitUntil([&] { return claims().size() == claimed + 1; }));
+            pf::Timer::advance(UncertainSend::kAnswerBound);
+        }
+        ASSERT_TRUE(waitUntil([&] { return numberPagesMade == pages + 1; }));
+        auto *number = dynamic_cast<NumberPage *>(stack->topViewController());
+        ASSERT_TRUE(number && number->number);
+        EXPECT_EQ(number->number->couponId, QString::fromLatin1(c.couponId));
+        EXPECT_TRUE(number->number->num.startsWith(QString::fromLatin1(c.numberPrefix)));
+        EXPECT_EQ(page->couponCountView()->buttonState(), CouponClaimButtonRules::State::Picked);
+
+        server.faults().clearAll();
+        stack->popViewController(false);
+        uitest::settle();
+        tapClaim(page);
+        ASSERT_TRUE(waitUntil([&] { return numberPagesMade == pages + 2; }));
+        EXPECT_EQ(claims().size(), claimed + 1) << "one claim, one number";
+    }
+}
+
+// A claim lost before the server took a number is offered again once the numbers show none; one
+// whose look failed too is looked for again by the next tap.
+TEST_F(CouponFeedDetailViewControllerTest, AClaimFoundNotMadeIsOfferedAgainAndAFailedLookIsMadeAgain)
+{
+    using sample::Fault;
+    CouponFeedDetailViewController *page = openById(QStringLiteral("9001"));
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    server.faults().inject("/api/coupon/get", Fault::of(Fault::Kind::DropConnection).limitedTo(1));
+    tapClaim(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->isPickingCoupon(); }));
+    EXPECT_EQ(server.requests().to(QStringLiteral("/api/coupon/my")).size(), 1);
+    EXPECT_EQ(numberPagesMade, 0);
+
+    server.faults().inject("/api/coupon/get", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject("/api/coupon/my", Fault::of(Fault::Kind::ServerError));
+    tapClaim(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->isPickingCoupon(); }));
+    EXPECT_EQ(numberPagesMade, 0);
+    server.faults().clear("/api/coupon/my");
+    tapClaim(page);
+    ASSERT_TRUE(waitUntil([&] { return numberPagesMade == 1; }));
+    EXPECT_EQ(claims().size(), 2) << "the first took nothing, the second one number";
 }
 
 // The gates before the request, in order: a guest signs in first, a user without a phone binds

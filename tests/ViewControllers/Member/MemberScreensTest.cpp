@@ -19,6 +19,9 @@
 #include "ViewControllers/Seller/Member/ShopMemberManageViewController.h"
 #include "ViewControllers/Shared/CouponCells/JurvanCouponUserBaseTableViewCell.h"
 #include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
+#include "support/AudioSamples.h"
+
+#include <optional>
 
 namespace {
 
@@ -137,6 +140,87 @@ TEST_F(MemberScreensTest, ARefusedJoinSaysWhatTheServerSaid)
         EXPECT_TRUE(toastSays(refusal.text)) << refusal.text.toStdString();
         EXPECT_EQ(page->memberStatus(), 1);
     }
+}
+
+// The server makes the join but its answer is lost (dropped, 500, never): the page looks at the
+// status before anything else, shows the membership it found and offers leaving, so the server
+// got one join. A join found not made is offered again, and its tap sends it once more.
+TEST_F(MemberScreensTest, AJoinWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
+{
+    using sample::Fault;
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+    } cases[] = {
+        {"connection dropped", Fault::Kind::StoredThenDropped},
+        {"500", Fault::Kind::StoredThenServerError},
+        {"no answer", Fault::Kind::StoredThenSilent},
+    };
+    signIn(QStringLiteral("aming"));
+    observeStatus();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
+        std::optional<ManualTime> manualTime;
+        if (silent)
+            manualTime.emplace();
+        statuses.clear();
+        auto *page = new MemberIntroViewController;
+        page->setForm(shop(QStringLiteral("6005"), true));
+        page->setMemberStatus(1);
+        push(page);
+        const qsizetype joins = requestsTo("order/joinMember").size();
+        server.faults().inject("/api/order/joinMember", Fault::of(c.fault));
+
+        page->buttonTapped();
+        ASSERT_TRUE(answerAlert(1));
+        if (silent) {
+            ASSERT_TRUE(waitUntil([&] { return requestsTo("order/joinMember").size() == joins + 1; }));
+            pf::Timer::advance(UncertainSend::kAnswerBound);
+        }
+        ASSERT_TRUE(waitUntil([page] { return page->memberStatus() == 2; }));
+        EXPECT_EQ(statuses, QList<int>{2});
+        EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("退出会员")}))
+            << "the next tap offered is leaving";
+        EXPECT_EQ(requestsTo("order/joinMember").size(), joins + 1) << "one join reached the server";
+
+        server.faults().clearAll();
+        page->buttonTapped();
+        ASSERT_TRUE(answerAlert(1));
+        ASSERT_TRUE(waitUntil([page] { return page->memberStatus() == 1; })) << "one leave ends the membership";
+        EXPECT_EQ(requestsTo("order/joinMember").size(), joins + 1);
+    }
+}
+
+TEST_F(MemberScreensTest, AJoinFoundNotMadeIsOfferedAgainAndAFailedLookIsMadeAgain)
+{
+    using sample::Fault;
+    signIn(QStringLiteral("aming"));
+    auto *page = new MemberIntroViewController;
+    page->setForm(shop(QStringLiteral("6005"), true));
+    page->setMemberStatus(1);
+    push(page);
+
+    // Lost before the server made it: the look finds no membership and the join is offered again.
+    server.faults().inject("/api/order/joinMember", Fault::of(Fault::Kind::DropConnection).limitedTo(1));
+    page->buttonTapped();
+    ASSERT_TRUE(answerAlert(1));
+    EXPECT_TRUE(toastSays(MemberIntroViewController::FailedText));
+    EXPECT_EQ(requestsTo("order/isMember").size(), 1);
+    EXPECT_EQ(page->memberStatus(), 1);
+
+    // Made, answer lost, and the look fails too: the next tap looks again and sends nothing.
+    server.faults().inject("/api/order/joinMember", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject("/api/order/isMember", Fault::of(Fault::Kind::ServerError));
+    page->buttonTapped();
+    ASSERT_TRUE(answerAlert(1));
+    EXPECT_TRUE(toastSays(MemberIntroViewController::UncheckedText));
+    EXPECT_EQ(page->memberStatus(), 1);
+    server.faults().clear("/api/order/isMember");
+    page->buttonTapped();
+    EXPECT_EQ(shownAlert(), nullptr) << "no question: the same join is looked for";
+    ASSERT_TRUE(waitUntil([page] { return page->memberStatus() == 2; }));
+    EXPECT_EQ(requestsTo("order/joinMember").size(), 2) << "the first made nothing, the second one membership";
 }
 
 TEST_F(MemberScreensTest, ARefusedStatusLeavesThePageEmpty)

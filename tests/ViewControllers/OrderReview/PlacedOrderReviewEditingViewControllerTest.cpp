@@ -4,12 +4,14 @@
 // (at most 8) or the camera (the photo also saved to the album and found there).
 #include "ViewControllers/OrderReview/OrderReviewTestSupport.h"
 
+#include "Core/API/FacadeBase/UncertainSend.h"
 #include "Core/API/Uploads/ProductReviewUploadTask.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
 #include "Platform/Device/CameraDevice.h"
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Touch.h"
 #include "UICommon/Grids/JurvanGridingImagesView.h"
@@ -19,8 +21,11 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
 #include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 #include "sample/ReplyHold.h"
+#include "support/AudioSamples.h"
 
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -134,6 +139,74 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewIsPublishedOnceAndTheO
     EXPECT_EQ(reviewsSent(), 1);
     QPointer<Editor> watched(editor);
     EXPECT_TRUE(waitUntil([&] { return stack()->topViewController() != watched; })) << "the editor closes after the toast";
+}
+
+// The server stores the review but its answer is lost (dropped, 500, never): the editor looks
+// among the order's reviews before anything else; the review found is the one published, so the
+// editor is done and the server holds it once.
+TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
+{
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+        const char *orderId;
+        const char *productId; // not reviewed yet (8107's review was deleted)
+    } cases[] = {
+        {"connection dropped", Fault::Kind::StoredThenDropped, "9402", "8106"},
+        {"500", Fault::Kind::StoredThenServerError, "9401", "8109"},
+        {"no answer", Fault::Kind::StoredThenSilent, "9401", "8107"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
+        std::optional<ManualTime> manualTime;
+        if (silent)
+            manualTime.emplace();
+        order = fetchOrder(QString::fromLatin1(c.orderId));
+        auto *editor = open<Editor>(
+            QStringLiteral("PlacedOrderReviewEditingViewController"),
+            {{QStringLiteral("order"), QVariant::fromValue(order)},
+             {QStringLiteral("productInfo"), QVariant::fromValue(productOf(*order, QString::fromLatin1(c.productId)))}});
+        rate(editor, 5);
+        const qsizetype sent = reviewsSent();
+        const int told = reviewed;
+        server.faults().inject(addReviewPath, Fault::of(c.fault));
+        publish(editor);
+        if (silent) {
+            ASSERT_TRUE(waitUntil([&] { return reviewsSent() == sent + 1; }));
+            pf::Timer::advance(UncertainSend::kAnswerBound);
+        }
+        ASSERT_TRUE(waitUntil([&] { return reviewed == told + 1; })) << toastText().toStdString();
+        EXPECT_FALSE(editor->publishButton()->isEnabled()) << "a stored review is never sent again";
+        publish(editor);
+        EXPECT_EQ(reviewsSent(), sent + 1);
+        server.faults().clearAll();
+        stack()->popToRootViewController(false);
+        uitest::settle();
+    }
+}
+
+// A publish lost before the server stored it is offered again once the order's reviews show
+// none; one whose look failed too is looked for again by the next tap.
+TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewFoundNotStoredIsOfferedAgainAndAFailedLookIsMadeAgain)
+{
+    Editor *editor = openEditor();
+    rate(editor, 4);
+    server.faults().inject(addReviewPath, Fault::of(Fault::Kind::DropConnection).limitedTo(1));
+    publish(editor);
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("上传失败"); }));
+    EXPECT_TRUE(editor->publishButton()->isEnabled());
+
+    server.faults().inject(addReviewPath, Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject(QStringLiteral("/api/product/reviews"), Fault::of(Fault::Kind::ServerError));
+    publish(editor);
+    ASSERT_TRUE(waitUntil([&] { return toastText() == Editor::UncheckedText; }));
+    EXPECT_TRUE(editor->publishButton()->isEnabled());
+    EXPECT_EQ(reviewed, 0);
+    server.faults().clearAll();
+    publish(editor);
+    ASSERT_TRUE(waitUntil([this] { return reviewed == 1; }));
+    EXPECT_EQ(reviewsSent(), 2) << "the first stored nothing, the second one review";
 }
 
 // Another editor's task ends too; only this editor's own task speaks for it.

@@ -96,6 +96,8 @@ void JurvanMultiImageDataUploadTask::cancel()
     const QList<OperationPtr> inFlight = std::exchange(m_imageUploadingOperations, {});
     for (const OperationPtr &operation : inFlight)
         operation->cancel();
+    if (const OperationPtr sending = m_sending.lock())
+        sending->cancel();
 }
 
 qint64 JurvanMultiImageDataUploadTask::uploadedImageCount() const

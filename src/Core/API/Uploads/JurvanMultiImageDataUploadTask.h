@@ -13,7 +13,8 @@ class QNImageUploadService;
 // is uploaded, all in parallel; when the last upload has come back the subclass either sends
 // its record (allImagesUploaded, every picture now named by its id) or reports a failed picture
 // (someImageUploadFailed). Pictures that arrived keep their ids, so starting again sends only
-// the missing ones. After cancel no hook is called for the cancelled uploads. Main thread only.
+// the missing ones. After cancel no hook is called for the cancelled uploads, and the record's own
+// request (kept with keepSending) is cancelled too. Main thread only.
 class JurvanMultiImageDataUploadTask : public JurvanUploadDataTask
 {
 public:
@@ -41,6 +42,8 @@ protected:
     virtual QNImageUploadService &uploadService();
 
     virtual void allImagesUploaded() {}
+    // The request that sends the record, for cancel to end.
+    void keepSending(const OperationPtr &operation) { m_sending = operation; }
     virtual void someImageUploadFailed() {}
     virtual void didUploadImageCount(qint64 uploadedCount, qint64 totalCount)
     {
@@ -54,4 +57,5 @@ private:
 
     qint64 m_imageRequestNum = 0;
     QList<OperationPtr> m_imageUploadingOperations;
+    std::weak_ptr<WelmRequestOperation> m_sending;
 };

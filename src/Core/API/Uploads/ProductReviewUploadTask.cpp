@@ -16,7 +16,7 @@ void ProductReviewUploadTask::allImagesUploaded()
 {
     // The pending call holds the task until its completion has run.
     const auto self = shared_from_this();
-    JurvanSDLibraryProducts::reviewProduct(
+    keepSending(JurvanSDLibraryProducts::reviewProduct(
         productId, orderId, text, imageString(images), rate,
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             auto &center = pf::NotificationCenter::defaultCenter();
@@ -27,7 +27,9 @@ void ProductReviewUploadTask::allImagesUploaded()
             QString message = JurvanAPIUtil::stringOrNilOfData(reply[JurvanUploadDataTaskMessageUserInfoKey]);
             if (message.isEmpty())
                 message = DefaultFailureMessage;
-            center.post(UploadFailedNotification, QVariant::fromValue(self),
-                        QVariantMap{{JurvanUploadDataTaskMessageUserInfoKey, message}});
-        });
+            QVariantMap userInfo{{JurvanUploadDataTaskMessageUserInfoKey, message}};
+            if (error)
+                userInfo.insert(JurvanUploadDataTaskErrorUserInfoKey, QVariant::fromValue(*error));
+            center.post(UploadFailedNotification, QVariant::fromValue(self), userInfo);
+        }));
 }

@@ -125,9 +125,15 @@ void MemberIntroViewController::layoutContent()
     m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kIntroButtonGap, width, kButtonHeight));
 }
 
-// The status is read at the tap, so the question always matches the button.
+// The status is read at the tap, so the question always matches the button. A change whose
+// outcome is still unknown is looked for again instead.
 void MemberIntroViewController::buttonTapped()
 {
+    if (m_change && m_change->state() == UncertainSend::State::Unchecked) {
+        JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
+        m_change->tap();
+        return;
+    }
     const MemberStatusLook look = MemberStatusLook::forStatus(m_memberStatus);
     QPointer<MemberIntroViewController> self(this);
     BlockAlert::show(QString(), look.question, {QStringLiteral("取消"), {}},
@@ -139,28 +145,67 @@ void MemberIntroViewController::buttonTapped()
 
 void MemberIntroViewController::changeMembership(bool leaves)
 {
+    if (m_change && m_change->isOpen())
+        return;
     JVSDUtilitiesToast::showToastInView(view(), leaves ? LeavingText : JoiningText, JVSDUtilitiesToast::kGravityCenter);
-    QPointer<MemberIntroViewController> self(this);
-    auto arrived = ReplyVerdict::judging([self, leaves](const ReplyVerdict &verdict) {
-        if (self)
-            self->changeArrived(leaves, verdict);
-    });
     const QString shopId = m_form ? m_form->formId : QString();
-    if (leaves)
-        JurvanSDLibraryShopMembers::removeMemberWithShopId(shopId, arrived);
-    else
-        JurvanSDLibraryShopMembers::joinMemberWithShopId(shopId, arrived);
+    QPointer<MemberIntroViewController> self(this);
+    auto send = [self, shopId, leaves](std::function<void(UncertainSend::Outcome)> done) {
+        auto judged = ReplyVerdict::judging([self, done = std::move(done)](const ReplyVerdict &verdict) {
+            if (self)
+                self->m_refusalText = verdict.messageOr(FailedText);
+            done(UncertainSend::outcomeOf(verdict));
+        });
+        const auto operation = leaves ? JurvanSDLibraryShopMembers::removeMemberWithShopId(shopId, std::move(judged))
+                                      : JurvanSDLibraryShopMembers::joinMemberWithShopId(shopId, std::move(judged));
+        return UncertainSend::Cancel([operation] {
+            if (operation)
+                operation->cancel();
+        });
+    };
+    // The shop's member status shows whether the change was made.
+    auto lookUp = [shopId, leaves](std::function<void(UncertainSend::Found)> done) {
+        return JurvanSDLibraryShopMembers::isMemberOfShopId(
+            shopId, ReplyReading::handing(&MembershipReplies::statusOfReply,
+                                          [done = std::move(done), leaves](const std::optional<int> &status) {
+                                              if (!status)
+                                                  done(UncertainSend::Found::Unknown);
+                                              else if ((*status == MembershipReplies::Member) != leaves)
+                                                  done(UncertainSend::Found::Copy);
+                                              else
+                                                  done(UncertainSend::Found::None);
+                                          }));
+    };
+    m_change = std::make_unique<UncertainSend>(std::move(send), std::move(lookUp),
+                                               [this, leaves](UncertainSend::State state) { changeMoved(leaves, state); });
+    m_change->tap();
 }
 
 // Leaving needs the server's acceptance as joining does: a refused leave keeps the membership.
-// A refusal says why when the server did ("店铺不存在"); only a failure without a word says to
-// try again.
-void MemberIntroViewController::changeArrived(bool leaves, const ReplyVerdict &verdict)
+// A refusal says why when the server did ("店铺不存在"); a change found not made says to try again.
+void MemberIntroViewController::changeMoved(bool leaves, UncertainSend::State state)
 {
-    if (!verdict.accepted()) {
-        const QString text = verdict.error() ? FailedText : verdict.messageOr(FailedText);
+    const auto say = [this](const QString &text) {
         JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
+    };
+    switch (state) {
+    case UncertainSend::State::Looking:
+        JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    case UncertainSend::State::Refused:
+        say(m_refusalText);
+        return;
+    case UncertainSend::State::NotThere:
+        say(FailedText);
+        return;
+    case UncertainSend::State::Unchecked:
+        say(UncheckedText);
+        return;
+    case UncertainSend::State::Sent:
+        break;
+    case UncertainSend::State::Ready:
+    case UncertainSend::State::Sending:
         return;
     }
     m_memberStatus = leaves ? MembershipReplies::NotMember : MembershipReplies::Member;

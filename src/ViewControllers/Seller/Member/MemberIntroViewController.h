@@ -5,6 +5,7 @@
 #include "ViewControllers/Seller/Member/MemberHairlineBlock.h"
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "Core/API/FacadeBase/UncertainSend.h"
 
 #include <QPointer>
 
@@ -13,7 +14,6 @@
 
 class JurvanShop;
 class MemberHairlineBlock;
-class ReplyVerdict;
 
 namespace pf {
 class Button;
@@ -23,6 +23,9 @@ class Label;
 // "会员介绍": a shop's membership as a buyer sees it, the intro and a join or leave button after
 // a confirmation. An unknown status is asked of the server first. Each accepted change posts
 // MemberIntroViewControllerDidChangeStatusNotification with the new status (2 joined, 1 left).
+// A change whose answer is lost is never sent again before the status on the server has been
+// looked at: found made, it counts as accepted; found not made, the button offers it again; the
+// look itself failing, the next tap looks again without asking.
 class MemberIntroViewController : public JurvanNavigationBarBaseViewController
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     static inline const QString JoiningText = QStringLiteral("正在加入会员...");
     static inline const QString LeavingText = QStringLiteral("正在退出会员...");
     static inline const QString FailedText = QStringLiteral("操作失败，请重试...");
+    static inline const QString CheckingText = QStringLiteral("网络异常，正在确认结果...");
+    static inline const QString UncheckedText = QStringLiteral("未能确认结果，请点击按钮再次确认");
     static constexpr qreal kBannerHeight = 40;
     static constexpr qreal kIntroHeight = 90;
     static constexpr qreal kButtonHeight = 45;
@@ -66,7 +71,7 @@ private:
     void fetchStatus();
     void statusArrived(const std::optional<int> &status);
     void changeMembership(bool leaves);
-    void changeArrived(bool leaves, const ReplyVerdict &verdict);
+    void changeMoved(bool leaves, UncertainSend::State state);
     void layoutContent();
 
     std::shared_ptr<JurvanShop> m_form;
@@ -75,4 +80,7 @@ private:
     QPointer<pf::Label> m_caption;
     QPointer<MemberHairlineBlock> m_introBlock;
     QPointer<pf::Button> m_button;
+    std::unique_ptr<UncertainSend> m_change;
+    // What the server said when it refused the change.
+    QString m_refusalText;
 };
