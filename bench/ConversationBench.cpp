@@ -1,4 +1,4 @@
-// The 1,000-message conversation of the sample server (t2010: texts both ways, stickers, pictures,
+// The 1,000-message conversation of the sample server (2010: texts both ways, stickers, pictures,
 // voice clips) against the local sample server, offscreen at scale 2: the table of the
 // conversation screen (PublicViewController, made by name and pushed as the openers do, its rows
 // PublicMessageCell) beside a QListView whose delegate paints the same rows (avatar, bubble, text
@@ -47,7 +47,7 @@ constexpr qsizetype kMessages = 1000;
 constexpr qreal kScale = 2;
 // The conversation screen's table, measured once it shows.
 QSize viewport(320, 460);
-const QString kTaskId = QStringLiteral("t2010");
+const QString kTaskId = QStringLiteral("2010");
 // The sample conversations are aming's.
 const QString kAccount = QStringLiteral("aming");
 constexpr int kSent = 0;

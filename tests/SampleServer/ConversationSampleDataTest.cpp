@@ -41,11 +41,11 @@ protected:
 
 TEST_F(ConversationSampleDataTest, PagesBackwardsThroughTheLongConversationWithoutGapsOrRepeats)
 {
-    QJsonArray page = messages("task=t2010");
+    QJsonArray page = messages("task=2010");
     QList<qint64> walked;
     for (int pages = 0; !page.isEmpty() && pages < 100; ++pages) {
         walked += messageIdsOf(page);
-        page = messages("task=t2010&before=" + std::to_string(walked.last()));
+        page = messages("task=2010&before=" + std::to_string(walked.last()));
     }
 
     ASSERT_EQ(walked.size(), 1000);
@@ -59,10 +59,10 @@ TEST_F(ConversationSampleDataTest, AnswersTheMessagesAroundAnId)
         const char *query;
         QList<qint64> ids;
     };
-    for (const Case &c : {Case{"task=t2003&after=9510", {9511, 9512, 9513, 9514}},
-                          Case{"task=t2003&after=9514", {}},
-                          Case{"task=t2003&before=9503", {9502, 9501}},
-                          Case{"task=t2003&before=404", {}},
+    for (const Case &c : {Case{"task=2003&after=9510", {9511, 9512, 9513, 9514}},
+                          Case{"task=2003&after=9514", {}},
+                          Case{"task=2003&before=9503", {9502, 9501}},
+                          Case{"task=2003&before=404", {}},
                           Case{"task=g601&after=9506", {9507, 9515, 9516, 9517}}}) {
         EXPECT_EQ(messageIdsOf(messages(c.query)), c.ids) << c.query;
     }
@@ -71,7 +71,7 @@ TEST_F(ConversationSampleDataTest, AnswersTheMessagesAroundAnId)
 TEST_F(ConversationSampleDataTest, HoldsEveryKindOfMessageAndBothDirections)
 {
     QSet<QString> kinds;
-    for (const QJsonValue &value : messages("task=t2003")) {
+    for (const QJsonValue &value : messages("task=2003")) {
         const QJsonObject message = value.toObject();
         const QString sticker = message.contains("sticker") ? QStringLiteral("sticker") : QString();
         kinds.insert(QStringLiteral("type %1 dir %2 %3").arg(message.value("type").toInt()).arg(message.value("dir").toInt()).arg(sticker));
@@ -85,7 +85,7 @@ TEST_F(ConversationSampleDataTest, HoldsEveryKindOfMessageAndBothDirections)
 TEST_F(ConversationSampleDataTest, EveryStickerOfTheSampleIsAnAnimatedGif)
 {
     int stickers = 0;
-    for (const QJsonValue &value : messages("task=t2003")) {
+    for (const QJsonValue &value : messages("task=2003")) {
         const QJsonObject sticker = value.toObject().value("sticker").toObject();
         if (sticker.isEmpty())
             continue;
@@ -106,12 +106,12 @@ TEST_F(ConversationSampleDataTest, EveryStickerOfTheSampleIsAnAnimatedGif)
 
 TEST_F(ConversationSampleDataTest, ASentMessageIsTheUsersOwnAndTheNewest)
 {
-    const QJsonObject sent = client.postForm("/api/mp/text", {{"text", "到了"}, {"task", "t2003"}}, auth()).object();
+    const QJsonObject sent = client.postForm("/api/mp/text", {{"text", "到了"}, {"task", "2003"}}, auth()).object();
 
     EXPECT_EQ(sent.value("result").toInt(-1), 0);
     EXPECT_EQ(sent.value("dir").toInt(-1), 0) << "dir 0: sent by the user";
     EXPECT_EQ(client.get("/api/mp/last", auth()).object().value("last").toVariant().toLongLong(), messageIdOf(sent));
-    EXPECT_EQ(messageIdsOf(messages("task=t2003&after=9514")), QList<qint64>{messageIdOf(sent)});
+    EXPECT_EQ(messageIdsOf(messages("task=2003&after=9514")), QList<qint64>{messageIdOf(sent)});
 }
 
 // A send puts its conversation at the top of the sender's list with the message's summary and
@@ -127,10 +127,10 @@ TEST_F(ConversationSampleDataTest, ASentMessageLeadsTheSendersListWithItsSummary
         const char *summary;
     };
     const Case cases[] = {
-        {"text", "/api/mp/text", {{"text", "旧书架还在"}, {"task", "t2010"}}, "t2010", "旧书架还在"},
+        {"text", "/api/mp/text", {{"text", "旧书架还在"}, {"task", "2010"}}, "2010", "旧书架还在"},
         {"sticker", "/api/mp/sticker", {{"id", "yunxi.faces"}, {"icon", "wave.gif"}, {"text", "挥手"}, {"task", "g601"}},
          "g601", "[动画表情]"},
-        {"picture", "/api/mp/imgId?imageId=up1.640.480.0.1&task=t2009", {}, "t2009", "[图片]"},
+        {"picture", "/api/mp/imgId?imageId=up1.640.480.0.1&task=2009", {}, "2009", "[图片]"},
         {"voice", "/api/mp/audio", {{"len", "35"}, {"task", "2004"}}, "2004", "[语音]"},
         {"first message", "/api/mp/text", {{"text", "你好"}, {"task", "2005"}}, "2005", "你好"},
     };
@@ -165,19 +165,19 @@ TEST_F(ConversationSampleDataTest, ReadingAConversationClearsItsUnreadCountAndTh
     EXPECT_EQ(unread(auth()).value("g601").toInt(), 5);
     messages("task=g601");
     EXPECT_EQ(unread(auth()).value("g601").toInt(-1), 0);
-    EXPECT_EQ(unread(auth()).value("t2003").toInt(), 2) << "the others stay unread";
-    messages("task=t2003&after=9514");
-    EXPECT_EQ(unread(auth()).value("t2003").toInt(-1), 0) << "newer messages fetched are read too";
+    EXPECT_EQ(unread(auth()).value("2003").toInt(), 2) << "the others stay unread";
+    messages("task=2003&after=9514");
+    EXPECT_EQ(unread(auth()).value("2003").toInt(-1), 0) << "newer messages fetched are read too";
     EXPECT_TRUE(unread({}).isEmpty()) << "a guest has no conversations";
 
     const auto push = [&] {
         for (const QJsonValue &task : client.get("/api/mp/list?task=-1", auth()).object().value("tasks").toArray())
-            if (task.toObject().value("taskId").toString() == QStringLiteral("t2003"))
+            if (task.toObject().value("taskId").toString() == QStringLiteral("2003"))
                 return task.toObject().value("push").toInt(-1);
         return -1;
     };
     for (const char *on : {"0", "1"}) {
-        const HttpResult set = client.get(std::string("/api/mp/setPush?taskId=t2003&on=") + on, auth());
+        const HttpResult set = client.get(std::string("/api/mp/setPush?taskId=2003&on=") + on, auth());
         ASSERT_EQ(set.object().value("result").toInt(-1), 0);
         EXPECT_EQ(push(), QByteArray(on).toInt()) << on;
     }
@@ -190,11 +190,11 @@ TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
     };
     EXPECT_EQ(removed(), 0);
     EXPECT_EQ(removed(), 2) << "a message that is gone is refused";
-    EXPECT_FALSE(messageIdsOf(messages("task=t2003")).contains(9511));
+    EXPECT_FALSE(messageIdsOf(messages("task=2003")).contains(9511));
 
-    EXPECT_EQ(client.get("/api/mp/clear?taskId=t2003", auth()).object().value("result").toInt(-1), 0);
-    EXPECT_TRUE(messages("task=t2003").isEmpty());
-    EXPECT_FALSE(messages("task=t2009").isEmpty()) << "other conversations stay";
+    EXPECT_EQ(client.get("/api/mp/clear?taskId=2003", auth()).object().value("result").toInt(-1), 0);
+    EXPECT_TRUE(messages("task=2003").isEmpty());
+    EXPECT_FALSE(messages("task=2009").isEmpty()) << "other conversations stay";
 }
 
 // The conversation list: every conversation of the user (groups too) up to "size", and the
@@ -210,8 +210,8 @@ TEST_F(ConversationSampleDataTest, TheConversationListHoldsEveryConversationAndT
         return ids;
     };
     const QJsonObject all = list("");
-    EXPECT_EQ(taskIds(all), QStringList({"t2003", "t2009", "g601", "t2010", "2004"}));
-    EXPECT_EQ(taskIds(list("&size=2")), QStringList({"t2003", "t2009"}));
+    EXPECT_EQ(taskIds(all), QStringList({"2003", "2009", "g601", "2010", "2004"}));
+    EXPECT_EQ(taskIds(list("&size=2")), QStringList({"2003", "2009"}));
     EXPECT_EQ(taskIds(list("&size=")).size(), 5) << "an empty size limits nothing";
     for (const QJsonValue &task : all.value("tasks").toArray()) {
         const QString taskId = task.toObject().value("taskId").toString();
@@ -232,8 +232,8 @@ TEST_F(ConversationSampleDataTest, TheConversationListHoldsEveryConversationAndT
         conversationColumn |= column.toObject().value("type").toInt() == 6;
     EXPECT_TRUE(conversationColumn);
     const QJsonObject unread = client.get("/api/app/counts", auth()).object().value("tasks").toObject();
-    EXPECT_EQ(unread.value("t2003").toInt(), 2);
-    EXPECT_FALSE(unread.contains("t2009"));
+    EXPECT_EQ(unread.value("2003").toInt(), 2);
+    EXPECT_FALSE(unread.contains("2009"));
 }
 
 TEST_F(ConversationSampleDataTest, TheNearbyEntryListsPeopleOnlyForAPlace)

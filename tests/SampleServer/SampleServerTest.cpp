@@ -206,7 +206,7 @@ TEST_F(SampleServerTest, ALostReplyStillStoresAtOnceOrOnceTheClockHasPassedItsDe
 {
     const std::string token = client.signIn("aming");
     const auto copies = [&](const QString &text) {
-        const QJsonArray messages = client.get("/api/mp/list?task=t2003", {{"token", token}})
+        const QJsonArray messages = client.get("/api/mp/list?task=2003", {{"token", token}})
                                         .object().value("messages").toArray();
         return std::count_if(messages.begin(), messages.end(), [&](const QJsonValue &message) {
             return message.toObject().value("message").toString() == text;
@@ -230,7 +230,7 @@ TEST_F(SampleServerTest, ALostReplyStillStoresAtOnceOrOnceTheClockHasPassedItsDe
         SCOPED_TRACE(testCase.text);
         server.faults().inject("/api/mp/text", testCase.fault.limitedTo(1));
 
-        const HttpResult lost = client.postForm("/api/mp/text", {{"text", testCase.text}, {"task", "t2003"}},
+        const HttpResult lost = client.postForm("/api/mp/text", {{"text", testCase.text}, {"task", "2003"}},
                                                 {{"token", token}});
 
         EXPECT_FALSE(lost.answered);
@@ -255,7 +255,7 @@ TEST_F(SampleServerTest, AStoredRequestStaysWhateverBecomesOfItsReply)
     const std::string token = client.signIn("aming");
     const auto stored = [&](const char *text) {
         TestHttpClient own(server.port());
-        const QJsonArray messages = own.get("/api/mp/list?task=t2003", {{"token", token}})
+        const QJsonArray messages = own.get("/api/mp/list?task=2003", {{"token", token}})
                                         .object().value("messages").toArray();
         return std::count_if(messages.begin(), messages.end(), [text](const QJsonValue &message) {
             return message.toObject().value("message").toString() == QString::fromUtf8(text);
@@ -266,7 +266,7 @@ TEST_F(SampleServerTest, AStoredRequestStaysWhateverBecomesOfItsReply)
         server.faults().inject("/api/mp/text", Fault::of(c.kind).limitedTo(1));
         std::optional<HttpResult> lost;
         std::thread sending([&] {
-            lost = TestHttpClient(server.port()).postForm("/api/mp/text", {{"text", c.text}, {"task", "t2003"}},
+            lost = TestHttpClient(server.port()).postForm("/api/mp/text", {{"text", c.text}, {"task", "2003"}},
                                                           {{"token", token}});
         });
         if (c.kind == Fault::Kind::StoredThenSilent) {

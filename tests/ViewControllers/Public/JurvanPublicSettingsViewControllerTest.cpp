@@ -82,7 +82,7 @@ protected:
 
 TEST_F(JurvanPublicSettingsViewControllerTest, ShowsTheSwitchAndTheClearRowFromTheTask)
 {
-    Settings *settings = open(task(QStringLiteral("t2003"), true));
+    Settings *settings = open(task(QStringLiteral("2003"), true));
     EXPECT_EQ(settings->title(), Settings::TitleText);
     EXPECT_EQ(settings->leftNaviButtonType(), int(JVNavigationBar::Back));
     EXPECT_TRUE(settings->push());
@@ -105,7 +105,7 @@ TEST_F(JurvanPublicSettingsViewControllerTest, ShowsTheSwitchAndTheClearRowFromT
     EXPECT_EQ(cleanup->titleLabel()->textColor(), skinColor(SkinPalette::e));
     EXPECT_EQ(cleanup->switcher(), nullptr);
 
-    Settings *quiet = open(task(QStringLiteral("t2009"), false));
+    Settings *quiet = open(task(QStringLiteral("2009"), false));
     ASSERT_TRUE(cellAt(quiet, 0) && cellAt(quiet, 0)->switcher());
     EXPECT_TRUE(cellAt(quiet, 0)->switcher()->isOn());
 }
@@ -113,7 +113,7 @@ TEST_F(JurvanPublicSettingsViewControllerTest, ShowsTheSwitchAndTheClearRowFromT
 TEST_F(JurvanPublicSettingsViewControllerTest, TheClearRowAsksTheDelegate)
 {
     CleanupListener listener;
-    Settings *settings = open(task(QStringLiteral("t2003"), true));
+    Settings *settings = open(task(QStringLiteral("2003"), true));
     settings->tableView()->delegate()->tableViewDidSelectRowAtIndexPath(settings->tableView(), pf::IndexPath(0, 0));
     EXPECT_TRUE(listener.asked.isEmpty());
     settings->tableView()->delegate()->tableViewDidSelectRowAtIndexPath(settings->tableView(), pf::IndexPath(1, 0));
@@ -135,11 +135,11 @@ TEST_F(JurvanPublicSettingsViewControllerTest, LeavingSendsAChangedSettingOnly)
         const char *on; // null: nothing sent
     };
     const Case cases[] = {
-        {"do not disturb", "t2003", true, 1, "0"},
-        {"pushes again", "t2009", false, 1, "1"},
-        {"flipped back", "t2003", true, 2, nullptr},
+        {"do not disturb", "2003", true, 1, "0"},
+        {"pushes again", "2009", false, 1, "1"},
+        {"flipped back", "2003", true, 2, nullptr},
         {"no task id", "", true, 1, nullptr},
-        {"untouched", "t2003", true, 0, nullptr},
+        {"untouched", "2003", true, 0, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +177,7 @@ TEST_F(JurvanPublicSettingsViewControllerTest, ARefusedSettingPutsTheTasksFlagBa
         SCOPED_TRACE(int(kind));
         JVSDUtilitiesToast::removeToastFromParentView();
         server.faults().inject(QStringLiteral("/api/mp/setPush"), sample::Fault::of(kind));
-        const auto conversation = task(QStringLiteral("t2003"), true);
+        const auto conversation = task(QStringLiteral("2003"), true);
         flipSwitch(open(conversation));
         {
             // Held, so the refusal cannot come before the look at the flag on a quick machine.
@@ -195,7 +195,7 @@ TEST_F(JurvanPublicSettingsViewControllerTest, ARefusedSettingPutsTheTasksFlagBa
 TEST_F(JurvanPublicSettingsViewControllerTest, Screenshot)
 {
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
-    Settings *settings = open(task(QStringLiteral("t2003"), false));
+    Settings *settings = open(task(QStringLiteral("2003"), false));
     ASSERT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("chat-settings"));
     JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);

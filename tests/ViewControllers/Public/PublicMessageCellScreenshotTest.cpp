@@ -128,7 +128,7 @@ protected:
 TEST_F(PublicMessageCellScreenshotTest, EveryKindOfMessage)
 {
     signIn(QStringLiteral("aming"));
-    QList<Row> rows = conversation(QStringLiteral("t2003"));
+    QList<Row> rows = conversation(QStringLiteral("2003"));
     ASSERT_EQ(rows.size(), 10);
     // From the received sticker after the pause to the user's own sticker: sticker, picture,
     // voice, a text with a link, the notice.

@@ -82,26 +82,26 @@ protected:
 TEST_F(PublicTaskListFollowTest, TheRowFollowsWhatIsSentThroughARefresh)
 {
     List *list = openList();
-    ASSERT_TRUE(cellOf(list, QStringLiteral("t2003")));
-    const QString oldTime = cellOf(list, QStringLiteral("t2003"))->timeLabel()->text();
-    PublicViewController *conversation = openConversation(list, QStringLiteral("t2003"));
+    ASSERT_TRUE(cellOf(list, QStringLiteral("2003")));
+    const QString oldTime = cellOf(list, QStringLiteral("2003"))->timeLabel()->text();
+    PublicViewController *conversation = openConversation(list, QStringLiteral("2003"));
     ASSERT_NE(conversation, nullptr);
     EXPECT_NE(conversation->navigationBar()->rightButton(), nullptr) << "a person conversation has its settings";
     send(conversation, QStringLiteral("我到茶馆了"));
     back();
 
-    PublicTaskListCell *row = cellOf(list, QStringLiteral("t2003"));
+    PublicTaskListCell *row = cellOf(list, QStringLiteral("2003"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->messageLabel()->text(), QStringLiteral("我到茶馆了"));
     const QString newTime = row->timeLabel()->text();
     EXPECT_NE(newTime, oldTime);
 
     refresh(list);
-    row = cellOf(list, QStringLiteral("t2003"));
+    row = cellOf(list, QStringLiteral("2003"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->messageLabel()->text(), QStringLiteral("我到茶馆了")) << "the server's list holds it too";
     EXPECT_EQ(row->timeLabel()->text(), newTime);
-    EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("t2003")), pf::IndexPath(PublicTaskListRules::PeopleSection, 0));
+    EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("2003")), pf::IndexPath(PublicTaskListRules::PeopleSection, 0));
     ASSERT_TRUE(uitest::waitForRest(list->view()));
     writeShot(QStringLiteral("conversation-list-after-sending"));
     EXPECT_TRUE(uitest::showsTexts(row, {QStringLiteral("老街茶客"), QStringLiteral("我到茶馆了"), newTime}));
@@ -127,6 +127,40 @@ TEST_F(PublicTaskListFollowTest, AFirstMessageToSomeoneAddsTheirRow)
     EXPECT_TRUE(uitest::showsTexts(row, {QStringLiteral("绿萝妈妈"), QStringLiteral("你好，想问问绿萝怎么养")}));
 }
 
+// "发消息" on a person's home opens the conversation the list holds with him: its messages show,
+// and what is sent there keeps him on one row.
+TEST_F(PublicTaskListFollowTest, MessagingFromAPersonsHomeContinuesTheListedConversation)
+{
+    List *list = openList();
+    const auto rowsOfTeaFriend = [list] {
+        int rows = 0;
+        for (const auto &task : list->rules().userTasks())
+            rows += task->title == QStringLiteral("老街茶客");
+        return rows;
+    };
+    ASSERT_EQ(rowsOfTeaFriend(), 1);
+    auto *home = new OtherUserHomeViewController;
+    home->takeHandOff({.userId = QStringLiteral("2003")});
+    push(home);
+    ASSERT_TRUE(waitUntil([home] { return home->footerButton(0) && home->footerButton(0)->isEnabled(); }));
+    home->sendMessage();
+    uitest::settle();
+    auto *conversation = qobject_cast<PublicViewController *>(stack()->topViewController());
+    ASSERT_NE(conversation, nullptr);
+    waitUntilIdle(conversation);
+    EXPECT_NE(messageOf(conversation, QStringLiteral("9503")), nullptr) << "the listed conversation's messages";
+
+    send(conversation, QStringLiteral("周六见"));
+    back();
+    back();
+    refresh(list);
+    EXPECT_EQ(rowsOfTeaFriend(), 1);
+    const auto tasks = list->rules().userTasks();
+    ASSERT_FALSE(tasks.isEmpty());
+    EXPECT_EQ(tasks.first()->title, QStringLiteral("老街茶客"));
+    EXPECT_EQ(tasks.first()->message, QStringLiteral("周六见"));
+}
+
 // The server's counts come again every few minutes: a conversation read, a person's or a
 // group's, must not come back unread with them.
 TEST_F(PublicTaskListFollowTest, AConversationReadStaysReadWhenTheCountsComeAgain)
@@ -140,7 +174,7 @@ TEST_F(PublicTaskListFollowTest, AConversationReadStaysReadWhenTheCountsComeAgai
     ASSERT_TRUE(waitUntil([&counts] { return counts.hasNewMessageOfTask(QStringLiteral("g601")); }));
     List *list = openList();
 
-    for (const char *id : {"g601", "t2003"}) {
+    for (const char *id : {"g601", "2003"}) {
         const QString taskId = QString::fromLatin1(id);
         SCOPED_TRACE(id);
         ASSERT_TRUE(cellOf(list, taskId));

@@ -78,7 +78,7 @@ protected:
         me = signIn(QStringLiteral("aming"));
     }
 
-    // The counts of aming as the server has them now: t2003 and g601 have unread messages.
+    // The counts of aming as the server has them now: 2003 and g601 have unread messages.
     void fetchUnreadCounts()
     {
         auto &counts = JurvanNotificationCenter::defaultCenter();
@@ -89,7 +89,7 @@ protected:
         counts.getLatestServerInfo();
         ASSERT_TRUE(waitUntil([&counts] { return !counts.baseCountsInfo().isEmpty(); }));
         counts.getLatestServerInfo();
-        ASSERT_TRUE(waitUntil([&counts] { return counts.hasNewMessageOfTask(QStringLiteral("t2003")); }));
+        ASSERT_TRUE(waitUntil([&counts] { return counts.hasNewMessageOfTask(QStringLiteral("2003")); }));
     }
     // The list as the drawer opens it: pushed, its first reply awaited.
     Screen *openList(const QString &showTaskId = QString())
@@ -162,12 +162,12 @@ protected:
 TEST_F(PublicTaskListViewControllerTest, ShowsTheStoredListAtOnceThenTheServersWithUnreadMarks)
 {
     fetchUnreadCounts();
-    JurvanAppStatus::sharedInstance().setPublicTaskList({storedTask(QStringLiteral("t2003"), QStringLiteral("旧的标题"))});
+    JurvanAppStatus::sharedInstance().setPublicTaskList({storedTask(QStringLiteral("2003"), QStringLiteral("旧的标题"))});
     auto made = ScreenByName::make(QStringLiteral("PublicTaskListViewController"));
     made->setTitle(QStringLiteral("私信"));
     auto *list = qobject_cast<Screen *>(made.get());
     list->view();
-    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"t2003"})) << "the stored list before any reply";
+    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"2003"})) << "the stored list before any reply";
     push(made.release());
     ASSERT_TRUE(waitUntil([list] { return !list->isListRequestRunning() && !list->rules().groupTasks().isEmpty(); }));
     uitest::settle();
@@ -177,9 +177,9 @@ TEST_F(PublicTaskListViewControllerTest, ShowsTheStoredListAtOnceThenTheServersW
     EXPECT_EQ(asked.first().param("task"), QStringLiteral("-1"));
     EXPECT_FALSE(asked.first().hasParam("size")) << "no column badge, no size";
     EXPECT_EQ(ids(list->rules().groupTasks()), QStringList({"g601"}));
-    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"t2003", "t2009", "t2010", "2004"}));
+    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"2003", "2009", "2010", "2004"}));
     EXPECT_EQ(ids(JurvanAppStatus::sharedInstance().publicTaskList()),
-              QStringList({"t2003", "t2009", "g601", "t2010", "2004"}))
+              QStringList({"2003", "2009", "g601", "2010", "2004"}))
         << "the reply's list is the application's";
     EXPECT_FALSE(list->settingsButton()->isHidden()) << "people and group entries";
 
@@ -191,7 +191,7 @@ TEST_F(PublicTaskListViewControllerTest, ShowsTheStoredListAtOnceThenTheServersW
         const char *taskId;
         bool unread;
     };
-    for (const Row &row : {Row{"t2003", true}, Row{"g601", true}, Row{"t2009", false}}) {
+    for (const Row &row : {Row{"2003", true}, Row{"g601", true}, Row{"2009", false}}) {
         PublicTaskListCell *cell = cellOf(list, QString::fromLatin1(row.taskId));
         ASSERT_TRUE(cell) << row.taskId;
         EXPECT_EQ(!cell->indicatorView()->isHidden(), row.unread) << row.taskId;
@@ -239,7 +239,7 @@ TEST_F(PublicTaskListViewControllerTest, TheColumnsBadgeSizesTheFirstRequest)
     auto *list = push(qobject_cast<Screen *>(made.release()));
     ASSERT_TRUE(waitUntil([this, list] { return listRequests().size() == 1 && !list->isListRequestRunning(); }));
     EXPECT_EQ(listRequests().first().param("size"), QStringLiteral("2"));
-    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"t2003", "t2009"}));
+    EXPECT_EQ(ids(list->rules().userTasks()), QStringList({"2003", "2009"}));
 
     pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
     ASSERT_TRUE(waitUntil([this, list] { return listRequests().size() == 2 && !list->isListRequestRunning(); }));
@@ -251,7 +251,7 @@ TEST_F(PublicTaskListViewControllerTest, TheColumnsBadgeSizesTheFirstRequest)
 TEST_F(PublicTaskListViewControllerTest, APushOpensTheConversationTheNewListHolds)
 {
     fetchUnreadCounts();
-    JurvanAppStatus::sharedInstance().setPublicTaskList({storedTask(QStringLiteral("t2003"), QStringLiteral("老街茶客"))});
+    JurvanAppStatus::sharedInstance().setPublicTaskList({storedTask(QStringLiteral("2003"), QStringLiteral("老街茶客"))});
     Screen *list = openList(QStringLiteral("2004"));
     ASSERT_TRUE(waitUntil([this] { return lastOpened() != nullptr; }));
     TaskListOpenedScreen *conversation = lastOpened();
@@ -281,16 +281,16 @@ TEST_F(PublicTaskListViewControllerTest, APushOpensTheConversationTheNewListHold
 TEST_F(PublicTaskListViewControllerTest, ADeleteTheServerRefusesBringsTheRowBack)
 {
     JurvanSDLibraryPublics::publicsWithArray(
-        pf::JsonReader::read(R"([{"id": 9501, "taskId": "t2003", "dir": 1, "type": 0, "message": "在吗"}])").value(),
-        QStringLiteral("t2003"));
+        pf::JsonReader::read(R"([{"id": 9501, "taskId": "2003", "dir": 1, "type": 0, "message": "在吗"}])").value(),
+        QStringLiteral("2003"));
     Screen *list = openList();
-    const auto stored = [] { return JurvanSDLibraryPublics::publicsWithFirstId(QString(), QStringLiteral("t2003")); };
+    const auto stored = [] { return JurvanSDLibraryPublics::publicsWithFirstId(QString(), QStringLiteral("2003")); };
     ASSERT_TRUE(stored());
 
     for (const Fault::Kind kind : {Fault::Kind::ServerError, Fault::Kind::MalformedJson, Fault::Kind::DropConnection}) {
         SCOPED_TRACE(int(kind));
         server.faults().inject(deletePath, Fault::of(kind));
-        PublicTaskListCell *cell = cellOf(list, QStringLiteral("t2003"));
+        PublicTaskListCell *cell = cellOf(list, QStringLiteral("2003"));
         ASSERT_TRUE(cell);
         cell->setShowsDeleteConfirmation(true);
         uitest::settle();
@@ -298,13 +298,13 @@ TEST_F(PublicTaskListViewControllerTest, ADeleteTheServerRefusesBringsTheRowBack
         {
             sample::ReplyHold deleting(server, deletePath);
             tap(cell->deleteButton());
-            EXPECT_FALSE(list->rules().indexPathOfTask(QStringLiteral("t2003")).isValid()) << "gone at once";
+            EXPECT_FALSE(list->rules().indexPathOfTask(QStringLiteral("2003")).isValid()) << "gone at once";
         }
-        ASSERT_TRUE(waitUntil([list] { return list->rules().indexPathOfTask(QStringLiteral("t2003")).isValid(); }));
-        EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("t2003")), pf::IndexPath(Rules::PeopleSection, 0));
+        ASSERT_TRUE(waitUntil([list] { return list->rules().indexPathOfTask(QStringLiteral("2003")).isValid(); }));
+        EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("2003")), pf::IndexPath(Rules::PeopleSection, 0));
         EXPECT_EQ(toastText(), Rules::DeleteFailedText);
         EXPECT_TRUE(stored()) << "the messages stay";
-        EXPECT_EQ(ids(JurvanAppStatus::sharedInstance().publicTaskList()).count("t2003"), 1);
+        EXPECT_EQ(ids(JurvanAppStatus::sharedInstance().publicTaskList()).count("2003"), 1);
         JVSDUtilitiesToast::removeToastFromParentView();
         uitest::settle();
     }
@@ -325,7 +325,7 @@ TEST_F(PublicTaskListViewControllerTest, ADeleteTheServerRefusesBringsTheRowBack
 TEST_F(PublicTaskListViewControllerTest, ALeftSwipeOffersTheDeleteATapTakesItBack)
 {
     Screen *list = openList();
-    PublicTaskListCell *cell = cellOf(list, QStringLiteral("t2009"));
+    PublicTaskListCell *cell = cellOf(list, QStringLiteral("2009"));
     ASSERT_TRUE(cell);
     swipeLeft(cell);
     ASSERT_TRUE(cell->isShowingDeleteConfirmation());
@@ -347,7 +347,7 @@ TEST_F(PublicTaskListViewControllerTest, AnAnonymousUserCannotSwipeToDelete)
     JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
     list->tableView()->reloadData();
     uitest::settle();
-    PublicTaskListCell *cell = cellOf(list, QStringLiteral("t2009"));
+    PublicTaskListCell *cell = cellOf(list, QStringLiteral("2009"));
     ASSERT_TRUE(cell);
     swipeLeft(cell);
     EXPECT_FALSE(cell->isShowingDeleteConfirmation());
@@ -363,33 +363,29 @@ TEST_F(PublicTaskListViewControllerTest, TapsOpenTheConversationTheHomeTheGroupA
     pf::NotificationCenter::defaultCenter().addObserver(&observer, ClipCountsDidChangeNotification,
                                                         [&countChanges](const pf::Notification &) { ++countChanges; });
 
-    tap(cellOf(list, QStringLiteral("t2003")));
+    tap(cellOf(list, QStringLiteral("2003")));
     ASSERT_TRUE(lastOpened());
-    EXPECT_EQ(lastOpened()->taskId, QStringLiteral("t2003"));
+    EXPECT_EQ(lastOpened()->taskId, QStringLiteral("2003"));
     EXPECT_EQ(lastOpened()->title(), QStringLiteral("老街茶客"));
-    EXPECT_FALSE(JurvanNotificationCenter::defaultCenter().hasNewMessageOfTask(QStringLiteral("t2003")));
+    EXPECT_FALSE(JurvanNotificationCenter::defaultCenter().hasNewMessageOfTask(QStringLiteral("2003")));
     EXPECT_EQ(countChanges, 1) << "badges follow";
     stack()->popToViewController(list, false);
     uitest::settle();
-    EXPECT_TRUE(cellOf(list, QStringLiteral("t2003"))->indicatorView()->isHidden());
+    EXPECT_TRUE(cellOf(list, QStringLiteral("2003"))->indicatorView()->isHidden());
 
     struct Case
     {
         const char *taskId;
-        const char *opens; // nullptr: nothing
+        const char *opens;
     };
     // Read before the pop: a popped screen is deleted a few turns later, which a settle may or may
     // not reach.
     QString lastTitle;
-    for (const Case &c : {Case{"2004", "OtherUserHomeViewController"}, Case{"t2009", nullptr},
+    for (const Case &c : {Case{"2004", "OtherUserHomeViewController"}, Case{"2009", "OtherUserHomeViewController"},
                           Case{"g601", "JurvanGroupDetailViewController"}}) {
         SCOPED_TRACE(c.taskId);
         const qsizetype before = opened.size();
         tap(cellOf(list, QString::fromLatin1(c.taskId))->iconView());
-        if (!c.opens) {
-            EXPECT_EQ(opened.size(), before);
-            continue;
-        }
         ASSERT_EQ(opened.size(), before + 1);
         EXPECT_EQ(lastOpened()->className, QString::fromLatin1(c.opens));
         EXPECT_EQ(lastOpened()->className == "OtherUserHomeViewController" ? lastOpened()->userId : lastOpened()->taskId,
@@ -438,8 +434,8 @@ TEST_F(PublicTaskListViewControllerTest, OtherScreensReportsUpdateTheRows)
     Screen *list = openList();
     auto &center = pf::NotificationCenter::defaultCenter();
 
-    center.post(QStringLiteral("TaskPublicMessagesClearSuccessNotification"), QStringLiteral("t2003"));
-    PublicTaskListCell *cleared = cellOf(list, QStringLiteral("t2003"));
+    center.post(QStringLiteral("TaskPublicMessagesClearSuccessNotification"), QStringLiteral("2003"));
+    PublicTaskListCell *cleared = cellOf(list, QStringLiteral("2003"));
     EXPECT_EQ(cleared->messageLabel()->text(), QString());
     EXPECT_TRUE(cleared->indicatorView()->isHidden());
     EXPECT_TRUE(waitUntil([] { return JurvanSDLibraryPublics::publicTaskList().value(0)->message.isEmpty(); }))
@@ -448,12 +444,12 @@ TEST_F(PublicTaskListViewControllerTest, OtherScreensReportsUpdateTheRows)
     auto sent = std::make_shared<JurvanPublic>();
     sent->message = QStringLiteral("明天见");
     sent->postTime = QDateTime::currentDateTimeUtc();
-    JurvanAppStatus::sharedInstance().updatePublicTask(QStringLiteral("t2010"), sent);
+    JurvanAppStatus::sharedInstance().updatePublicTask(QStringLiteral("2010"), sent);
     center.post(QStringLiteral("PublicTaskListUpdatedNotification"));
     uitest::settle();
-    EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("t2010")), pf::IndexPath(Rules::PeopleSection, 2))
+    EXPECT_EQ(list->rules().indexPathOfTask(QStringLiteral("2010")), pf::IndexPath(Rules::PeopleSection, 2))
         << "rows keep their places";
-    EXPECT_EQ(cellOf(list, QStringLiteral("t2010"))->messageLabel()->text(), QStringLiteral("明天见"));
+    EXPECT_EQ(cellOf(list, QStringLiteral("2010"))->messageLabel()->text(), QStringLiteral("明天见"));
 
     const qsizetype asked = listRequests().size();
     center.post(QStringLiteral("JurvanGroupDetailVisibleStateChangedNotification"));

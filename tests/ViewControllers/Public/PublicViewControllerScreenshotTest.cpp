@@ -33,10 +33,10 @@ protected:
     }
 };
 
-// 老街茶客 (t2003): texts both ways, stickers, a picture, two voice clips, a notice and a link.
+// 老街茶客 (2003): texts both ways, stickers, a picture, two voice clips, a notice and a link.
 TEST_F(PublicViewControllerScreenshotTest, APersonConversationWithEveryKindAndTheTip)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     ASSERT_EQ(screen->numberOfSections(), 2);
     scrollTo(screen, 0);
     waitForPictures();
@@ -73,7 +73,7 @@ TEST_F(PublicViewControllerScreenshotTest, APersonConversationWithEveryKindAndTh
 TEST_F(PublicViewControllerScreenshotTest, BothPanelsTakeTheKeyboardsPlace)
 {
     uitest::ImmediateAnimations immediate;
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     PublicInputBar *bar = screen->inputBar();
 
     bar->emoticonButtonTapped();

@@ -29,7 +29,7 @@ using ConversationRules = PublicConversationRules;
 TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
 {
     const int before = polls();
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     EXPECT_EQ(polls(), before) << "the first tick waits for the first page";
     ASSERT_FALSE(screen->storedMessages().isEmpty());
     EXPECT_EQ(screen->storedMessages().last()->publicId, QStringLiteral("9514"));
@@ -45,7 +45,7 @@ TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
 // its id kept as the last one, the conversation marked read and the badges told.
 TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     const qsizetype rows = screen->storedMessages().size();
     QVariantMap told;
     QObject observer;
@@ -55,7 +55,7 @@ TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
                                                                 told = note.userInfo();
                                                         });
     bool sent = false;
-    JurvanSDLibraryConversationSends::sendPublicText(QStringLiteral("来自另一台手机"), QStringLiteral("t2003"), QString(),
+    JurvanSDLibraryConversationSends::sendPublicText(QStringLiteral("来自另一台手机"), QStringLiteral("2003"), QString(),
                                                      [&](const QJsonValue &, const std::optional<pf::Error> &) { sent = true; });
     ASSERT_TRUE(waitUntil([&] { return sent; }));
 
@@ -66,7 +66,7 @@ TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
     EXPECT_EQ(screen->storedMessages().last()->message, QStringLiteral("来自另一台手机"));
     EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(ConversationRules::LastIdKey),
               screen->storedMessages().last()->publicId);
-    EXPECT_EQ(told.value(QStringLiteral("taskId")).toString(), QStringLiteral("t2003"));
+    EXPECT_EQ(told.value(QStringLiteral("taskId")).toString(), QStringLiteral("2003"));
 
     pf::Timer::advance(10s);
     waitUntilIdle(screen);
@@ -76,7 +76,7 @@ TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
 // Pulling past the top inserts the screenful before the first message and keeps the same rows in view.
 TEST_F(PublicViewControllerTest, PullingPastTheTopLoadsEarlierMessagesInPlace)
 {
-    PublicViewController *screen = open(QStringLiteral("t2010"), ConversationRules::Person, QStringLiteral("二手达人老陈"));
+    PublicViewController *screen = open(QStringLiteral("2010"), ConversationRules::Person, QStringLiteral("二手达人老陈"));
     pf::TableView *table = screen->tableView();
     const QString first = screen->storedMessages().first()->publicId;
     const int lists = requestsTo(QStringLiteral("/api/mp/list"));
@@ -121,7 +121,7 @@ TEST_F(PublicViewControllerTest, EveryExitPathStopsThePoll)
          }},
     };
     for (const Case &c : cases) {
-        QPointer<PublicViewController> screen = open(QStringLiteral("t2003"));
+        QPointer<PublicViewController> screen = open(QStringLiteral("2003"));
         ASSERT_TRUE(screen->feed()->poller().isRunning()) << c.name;
         const int before = polls();
         c.leave(screen);
@@ -138,7 +138,7 @@ TEST_F(PublicViewControllerTest, EveryExitPathStopsThePoll)
 TEST_F(PublicViewControllerTest, ASwipeThatStartsOnAButtonStaysOnTheScreen)
 {
     uitest::ImmediateAnimations immediate;
-    QPointer<PublicViewController> screen = open(QStringLiteral("t2003"));
+    QPointer<PublicViewController> screen = open(QStringLiteral("2003"));
     const QPointF modeButton = screen->inputBar()->modeButton()->convertPointTo(QPointF(10, 20), nullptr);
     uitest::Finger finger(window());
     finger.down(modeButton);
@@ -153,7 +153,7 @@ TEST_F(PublicViewControllerTest, ASwipeThatStartsOnAButtonStaysOnTheScreen)
 
 TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsThePoll)
 {
-    PublicViewController *screen = made(QStringLiteral("t2003"), ConversationRules::PublicAccount, QStringLiteral("交流平台"));
+    PublicViewController *screen = made(QStringLiteral("2003"), ConversationRules::PublicAccount, QStringLiteral("交流平台"));
     screen->setLeftNaviButtonType(0);
     auto *modal = new JurvanNavigationController(screen);
     stack()->topViewController()->presentViewController(modal, false);
@@ -179,7 +179,7 @@ TEST_F(PublicViewControllerTest, TheTipShowsOnTheFirstOpeningOfEachConversation)
         const char *taskId;
         int sections;
     };
-    const Case cases[] = {{"t2003", 2}, {"t2003", 1}, {"t2009", 2}, {"t2009", 1}};
+    const Case cases[] = {{"2003", 2}, {"2003", 1}, {"2009", 2}, {"2009", 1}};
     for (const Case &c : cases) {
         PublicViewController *screen = open(QString::fromLatin1(c.taskId));
         EXPECT_EQ(screen->numberOfSections(), c.sections) << c.taskId;
@@ -199,9 +199,9 @@ TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
     stack()->popViewController(false);
     uitest::settle();
 
-    PublicViewController *person = open(QStringLiteral("t2003"), ConversationRules::Person);
+    PublicViewController *person = open(QStringLiteral("2003"), ConversationRules::Person);
     auto task = std::make_shared<JurvanPublicTask>();
-    task->taskId = QStringLiteral("t2003");
+    task->taskId = QStringLiteral("2003");
     person->setTask(task);
     person->navigationBar()->rightButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
@@ -246,7 +246,7 @@ TEST_F(PublicViewControllerTest, ClearingAsksFirst)
     stack()->popToRootViewController(false);
     uitest::settle();
 
-    PublicViewController *person = open(QStringLiteral("t2003"));
+    PublicViewController *person = open(QStringLiteral("2003"));
     person->navigationRightButtonTapped();
     uitest::settle();
     auto *settings = qobject_cast<JurvanPublicSettingsViewController *>(stack()->topViewController());
@@ -258,13 +258,13 @@ TEST_F(PublicViewControllerTest, ClearingAsksFirst)
     ASSERT_NE(alert, nullptr);
     alert->dismissWithClickedButtonIndex(alert->firstOtherButtonIndex(), false);
     ASSERT_TRUE(waitUntil([person] { return person->storedMessages().isEmpty(); }));
-    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/clear"))->queryValue("taskId"), QStringLiteral("t2003"));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/clear"))->queryValue("taskId"), QStringLiteral("2003"));
 }
 
 // A failed send shows its retry mark; the sheet offers "重试", "删除" and "取消".
 TEST_F(PublicViewControllerTest, TheRetrySheetSendsAgainOrKeepsTheFailedMessage)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     server.faults().inject(QStringLiteral("/api/mp/text"), sample::Fault::of(sample::Fault::Kind::ServerError));
     screen->inputBar()->textView()->setText(QStringLiteral("这条先失败"));
     screen->inputBar()->sendButtonTapped();
@@ -330,7 +330,7 @@ TEST_F(PublicViewControllerTest, AGroupNamesItsMembersOnceTheirInfoArrives)
 TEST_F(PublicViewControllerTest, TouchesOnMessagesOpenWhatTheyShow)
 {
     uitest::ImmediateAnimations immediate;
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
 
     post(PublicMessageCellImageTappedNotification, QVariant::fromValue(pf::CodingPtr(messageOf(screen, "9509"))));
     auto *album = qobject_cast<CommonAlbumViewController *>(stack()->topViewController());
@@ -363,7 +363,7 @@ TEST_F(PublicViewControllerTest, TouchesOnMessagesOpenWhatTheyShow)
 
 TEST_F(PublicViewControllerTest, OnlyAnotherUsersAvatarOpensTheirHome)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9502")));
     EXPECT_EQ(stack()->topViewController(), screen) << "one's own avatar";
     post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9503")));
@@ -375,7 +375,7 @@ TEST_F(PublicViewControllerTest, OnlyAnotherUsersAvatarOpensTheirHome)
 
 TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIsNoCamera)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     PublicInputBar *bar = screen->inputBar();
     bar->albumButtonTapped();
     uitest::settle();
@@ -392,7 +392,7 @@ TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIs
 // as the button reads.
 TEST_F(PublicViewControllerTest, TheTipNamesTheBlockButtonOfTheOthersHome)
 {
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     ASSERT_EQ(screen->numberOfSections(), 2) << "the first opening shows the tip";
     post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9503")));
     auto *home = qobject_cast<OtherUserHomeViewController *>(stack()->topViewController());
@@ -426,7 +426,7 @@ TEST_F(PublicViewControllerTest, PickingAPictureBringsTheBarBackDown)
             WelmAppHostInfo::info().setQnImageUploadHost(uploadHost);
         }
     } restore{uploadHost};
-    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicViewController *screen = open(QStringLiteral("2003"));
     PublicInputBar *bar = screen->inputBar();
     const QRectF resting = bar->textView()->frame();
     ASSERT_EQ(resting.bottom(), 568);

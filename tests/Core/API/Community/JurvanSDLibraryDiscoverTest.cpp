@@ -76,15 +76,15 @@ TEST_F(JurvanSDLibraryDiscoverTest, ConversationCallsSendTheirPathsAndParameters
          "/api/mp/list",
          {{"task", "-1"}}},
         {"clear",
-         [&](int &n) { Library::clearPublicTaskMessages(QStringLiteral("t2003"), countingResult(n)); },
+         [&](int &n) { Library::clearPublicTaskMessages(QStringLiteral("2003"), countingResult(n)); },
          get,
          "/api/mp/clear",
-         {{"taskId", "t2003"}}},
+         {{"taskId", "2003"}}},
         {"delete a conversation",
-         [&](int &n) { Library::deletePublicTask(QStringLiteral("t2003"), countingResult(n)); },
+         [&](int &n) { Library::deletePublicTask(QStringLiteral("2003"), countingResult(n)); },
          get,
          "/api/mp/delete",
-         {{"taskId", "t2003"}, {"type", "1"}}},
+         {{"taskId", "2003"}, {"type", "1"}}},
         {"leave a group",
          [&](int &n) { Library::deleteGroupTask(QStringLiteral("g601"), countingResult(n)); },
          get,
@@ -118,11 +118,11 @@ TEST_F(JurvanSDLibraryDiscoverTest, ConversationCallsSendTheirPathsAndParameters
         {"older voice message entry",
          [&](int &n) {
              Library::uploadMPAudioURL(QUrl::fromLocalFile(recording.fileName()), QStringLiteral("v1.caf"),
-                                       QStringLiteral("35"), QStringLiteral("t2003"), counting(n));
+                                       QStringLiteral("35"), QStringLiteral("2003"), counting(n));
          },
          QStringLiteral("POST"),
          "/api/mp/audio",
-         {{"len", "35"}, {"task", "t2003"}}},
+         {{"len", "35"}, {"task", "2003"}}},
     });
 }
 
@@ -179,9 +179,9 @@ TEST_F(JurvanSDLibraryDiscoverTest, PeoplePagesCarryTheServersCursorAsText)
 TEST_F(JurvanSDLibraryDiscoverTest, GroupHousekeepingAnswersAFlagOnlyForResultZero)
 {
     apitest::Result cleared, refused;
-    Library::clearPublicTaskMessages(QStringLiteral("t2003"), refused.block()); // not signed in
+    Library::clearPublicTaskMessages(QStringLiteral("2003"), refused.block()); // not signed in
     signIn(QStringLiteral("aming"));
-    Library::clearPublicTaskMessages(QStringLiteral("t2003"), cleared.block());
+    Library::clearPublicTaskMessages(QStringLiteral("2003"), cleared.block());
     ASSERT_TRUE(waitUntil([&] { return cleared.calls && refused.calls; }));
 
     EXPECT_TRUE(cleared.succeeded);

@@ -173,35 +173,35 @@ TEST_F(SmallServiceCallsTest, ConversationSends)
     expectRequests({
         {"text",
          [&](int &n) {
-             Library::sendPublicText(QStringLiteral("晚上好"), QStringLiteral("t2003"), QStringLiteral("9503"),
+             Library::sendPublicText(QStringLiteral("晚上好"), QStringLiteral("2003"), QStringLiteral("9503"),
                                      counting(n));
          },
          post,
          "/api/mp/text",
-         {{"after", "9503"}, {"task", "t2003"}, {"text", "晚上好"}}},
+         {{"after", "9503"}, {"task", "2003"}, {"text", "晚上好"}}},
         {"picture without after",
          [&](int &n) {
-             Library::sendPublicImageId(QStringLiteral("up1.640.480.0.1"), QStringLiteral("t2003"), none, counting(n));
+             Library::sendPublicImageId(QStringLiteral("up1.640.480.0.1"), QStringLiteral("2003"), none, counting(n));
          },
          get,
          "/api/mp/imgId",
-         {{"imageId", "up1.640.480.0.1"}, {"task", "t2003"}}},
+         {{"imageId", "up1.640.480.0.1"}, {"task", "2003"}}},
         {"sticker",
          [&](int &n) {
              Library::sendPublicSticker(QStringLiteral("12"), QStringLiteral("smile.png"), QStringLiteral("微笑"),
-                                        QStringLiteral("t2003"), none, counting(n));
+                                        QStringLiteral("2003"), none, counting(n));
          },
          post,
          "/api/mp/sticker",
-         {{"icon", "smile.png"}, {"id", "12"}, {"task", "t2003"}, {"text", "微笑"}}},
+         {{"icon", "smile.png"}, {"id", "12"}, {"task", "2003"}, {"text", "微笑"}}},
         {"voice",
          [&](int &n) {
              Library::sendPublicAudioURL(recording, QStringLiteral("m-1.caf"), QStringLiteral("25"),
-                                         QStringLiteral("t2003"), QStringLiteral("9503"), counting(n));
+                                         QStringLiteral("2003"), QStringLiteral("9503"), counting(n));
          },
          post,
          "/api/mp/audio",
-         {{"after", "9503"}, {"len", "25"}, {"task", "t2003"}}},
+         {{"after", "9503"}, {"len", "25"}, {"task", "2003"}}},
     });
     const auto part = lastTo(QStringLiteral("/api/mp/audio")).part(QStringLiteral("file"));
     ASSERT_TRUE(part);
@@ -213,18 +213,18 @@ TEST_F(SmallServiceCallsTest, ConversationSends)
 TEST_F(SmallServiceCallsTest, ASentTextComesBackAsTheStoredMessage)
 {
     apitest::Completion sent;
-    Library::sendPublicText(QStringLiteral("周六见"), QStringLiteral("t2003"), QString(), sent.block());
+    Library::sendPublicText(QStringLiteral("周六见"), QStringLiteral("2003"), QString(), sent.block());
     ASSERT_TRUE(sent.waitForCall());
     EXPECT_EQ(sent.reply[QStringLiteral("result")].toInt(-1), 0);
     EXPECT_EQ(sent.reply[QStringLiteral("message")].toString(), QStringLiteral("周六见"));
-    EXPECT_EQ(sent.reply[QStringLiteral("taskId")].toString(), QStringLiteral("t2003"));
+    EXPECT_EQ(sent.reply[QStringLiteral("taskId")].toString(), QStringLiteral("2003"));
 }
 
 TEST_F(SmallServiceCallsTest, AVoiceMessageWhoseFileCannotBeReadIsNotSent)
 {
     apitest::Completion voice;
     ASSERT_TRUE(Library::sendPublicAudioURL(QUrl::fromLocalFile(dataRoot.path() + QStringLiteral("/none.caf")),
-                                            QStringLiteral("m.caf"), QStringLiteral("25"), QStringLiteral("t2003"),
+                                            QStringLiteral("m.caf"), QStringLiteral("25"), QStringLiteral("2003"),
                                             QString(), voice.block()));
     ASSERT_TRUE(voice.waitForCall());
     EXPECT_EQ(voice.error->localizedDescription(), QStringLiteral("Read audio file error!"));
@@ -234,7 +234,7 @@ TEST_F(SmallServiceCallsTest, AVoiceMessageWhoseFileCannotBeReadIsNotSent)
 TEST_F(SmallServiceCallsTest, SendsAndDeviceDataRefuseMissingArgumentsWithOneAnswer)
 {
     apitest::Completion text, image, sticker, voice, device, issue;
-    EXPECT_EQ(Library::sendPublicText(QString(), QStringLiteral("t2003"), QString(), text.block()), nullptr);
+    EXPECT_EQ(Library::sendPublicText(QString(), QStringLiteral("2003"), QString(), text.block()), nullptr);
     EXPECT_EQ(Library::sendPublicImageId(QStringLiteral("i"), QString(), QString(), image.block()), nullptr);
     EXPECT_EQ(Library::sendPublicSticker(QStringLiteral("1"), QStringLiteral("a"), QString(), QStringLiteral("t"),
                                          QString(), sticker.block()),

@@ -522,16 +522,16 @@ TEST_F(ConversationSendingTest, DeletingAPendingMessageLeavesItNowhereEvenWhenTh
 
 TEST_F(ConversationSendingTest, DeletingDownToTwoRowsRefillsBeforeTheFirstRemainingOneWithoutTheDeleted)
 {
-    // Three rows make a screenful; the device holds 9501–9506 of t2003, which the server has too.
+    // Three rows make a screenful; the device holds 9501–9506 of 2003, which the server has too.
     JurvanSDLibraryPublics::setMessageHeightMeasure(
         [](const JurvanPublic &) { return JurvanSDLibraryPublics::screenHeightBudget() / 2.5; });
     QJsonArray stored;
     for (int id = 9501; id <= 9506; ++id)
-        stored.append(QJsonObject{{"id", id}, {"taskId", "t2003"}, {"dir", 1}, {"type", 0},
+        stored.append(QJsonObject{{"id", id}, {"taskId", "2003"}, {"dir", 1}, {"type", 0},
                                   {"message", QStringLiteral("第%1条").arg(id)}, {"avatar", "a.png"}});
-    JurvanSDLibraryPublics::publicsWithArray(stored, QStringLiteral("t2003"));
+    JurvanSDLibraryPublics::publicsWithArray(stored, QStringLiteral("2003"));
     pf::ArchiveWriteQueue::waitForDone();
-    open(QStringLiteral("t2003"), false);
+    open(QStringLiteral("2003"), false);
     ASSERT_EQ(rows(), (QStringList{"9504", "9505", "9506"}));
 
     sending->remove(pages->messages().messages().first());
