@@ -6,6 +6,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/ProductComment.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
@@ -102,13 +103,7 @@ protected:
         uitest::settle();
     }
 
-    static pf::AlertView *shownAlert()
-    {
-        for (pf::AlertView *alert : pf::Window::keyWindow()->findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
+    static pf::AlertView *shownAlert() { return uitest::shownAlert(); }
 
     QObject observer;
     int uploadsEnded = 0;

@@ -3,6 +3,7 @@
 #include "ViewControllers/Coupon/CouponNumberTestSupport.h"
 
 #include "Core/Model/JurvanImage.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
@@ -71,13 +72,7 @@ protected:
         }
         return pictures;
     }
-    static pf::AlertView *shownAlert()
-    {
-        for (pf::AlertView *alert : pf::Window::keyWindow()->findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
+    static pf::AlertView *shownAlert() { return uitest::shownAlert(); }
     // The title of the alert on screen, which is then closed; null without one.
     static QString takeAlert()
     {

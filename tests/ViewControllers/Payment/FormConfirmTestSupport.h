@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanOrder.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/Button.h"
 #include <QJsonArray>
 
@@ -150,28 +151,10 @@ protected:
                 return true;
         return false;
     }
-    static pf::AlertView *shownAlert()
-    {
-        for (pf::AlertView *alert : pf::Window::keyWindow()->findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
+    static pf::AlertView *shownAlert() { return uitest::shownAlert(); }
     QList<sample::RecordedRequest> placeRequests() { return server.requests().to(QStringLiteral("/api/order/place")); }
     // Answers the alert on screen with its button of that title.
-    static void answerAlert(const QString &buttonTitle)
-    {
-        pf::AlertView *alert = shownAlert();
-        ASSERT_TRUE(alert);
-        for (int i = 0; i < 3; ++i) {
-            if (alert->button(i) && alert->button(i)->title(pf::Button::Normal) == buttonTitle) {
-                alert->button(i)->sendActionsForControlEvents(pf::Control::TouchUpInside);
-                uitest::settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << buttonTitle.toStdString();
-    }
+    static void answerAlert(const QString &buttonTitle) { EXPECT_TRUE(uitest::answerAlert(buttonTitle)); }
     // The ids of the buyer's newest orders on the server, asked as the app asks.
     static QStringList newestOrderIds(qint32 size = 20)
     {

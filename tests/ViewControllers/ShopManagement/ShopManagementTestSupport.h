@@ -4,6 +4,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Model/JurvanShop.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
@@ -47,27 +48,9 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return answered; }));
         return fetched;
     }
-    static pf::AlertView *shownAlert()
-    {
-        for (pf::AlertView *alert : pf::Window::keyWindow()->findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
+    static pf::AlertView *shownAlert() { return uitest::shownAlert(); }
     // Answers the alert on screen with its button of that title.
-    static void answerAlert(const QString &buttonTitle)
-    {
-        pf::AlertView *alert = shownAlert();
-        ASSERT_TRUE(alert);
-        for (int i = 0; i < 3; ++i) {
-            if (alert->button(i) && alert->button(i)->title(pf::Button::Normal) == buttonTitle) {
-                alert->button(i)->sendActionsForControlEvents(pf::Control::TouchUpInside);
-                uitest::settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << buttonTitle.toStdString();
-    }
+    static void answerAlert(const QString &buttonTitle) { EXPECT_TRUE(uitest::answerAlert(buttonTitle)); }
     static void tap(pf::Button *button)
     {
         ASSERT_TRUE(button);
