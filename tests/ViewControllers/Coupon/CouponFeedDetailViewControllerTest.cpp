@@ -32,6 +32,7 @@
 #include "Core/API/FacadeBase/UncertainSend.h"
 #include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
+#include "support/LostAnswer.h"
 #include "support/ScopedScreenRegistrations.h"
 #include "support/WaitUntil.h"
 
@@ -192,28 +193,25 @@ TEST_F(CouponFeedDetailViewControllerTest, AClaimWhoseAnswerIsLostOpensTheNumber
 {
     using sample::Fault;
     const struct {
-        const char *moment;
-        Fault::Kind fault;
+        LostAnswer lost;
         const char *couponId; // one a person, each its own
         const char *numberPrefix;
     } cases[] = {
-        {"connection dropped", Fault::Kind::StoredThenDropped, "9001", "66090011"},
-        {"500", Fault::Kind::StoredThenServerError, "9002", "66090021"},
-        {"no answer", Fault::Kind::StoredThenSilent, "9003", "66090031"},
+        {LostAnswerDropped, "9001", "66090011"},
+        {LostAnswerServerError, "9002", "66090021"},
+        {LostAnswerSilent, "9003", "66090031"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
+        SCOPED_TRACE(c.lost.moment);
+        const LostAnswerClock clock(c.lost, server, QStringLiteral("/api/coupon/get"));
         CouponFeedDetailViewController *page = openById(QString::fromLatin1(c.couponId));
         ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
         const qsizetype claimed = claims().size();
         const int pages = numberPagesMade;
-        server.faults().inject("/api/coupon/get", Fault::of(c.fault));
+        server.faults().inject("/api/coupon/get", Fault::of(c.lost.fault));
 
         tapClaim(page);
-        if (c.fault == Fault::Kind::StoredThenSilent) {
-            ASSERT_TRUE(waitUntil([&] { return claims().size() == claimed + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
+        ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
         ASSERT_TRUE(waitUntil([&] { return numberPagesMade == pages + 1; }));
         auto *number = dynamic_cast<NumberPage *>(stack->topViewController());
         ASSERT_TRUE(number && number->number);

@@ -19,9 +19,7 @@
 #include "ViewControllers/Seller/Member/ShopMemberManageViewController.h"
 #include "ViewControllers/Shared/CouponCells/JurvanCouponUserBaseTableViewCell.h"
 #include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
-#include "support/AudioSamples.h"
-
-#include <optional>
+#include "support/LostAnswer.h"
 
 namespace {
 
@@ -148,36 +146,22 @@ TEST_F(MemberScreensTest, ARefusedJoinSaysWhatTheServerSaid)
 TEST_F(MemberScreensTest, AJoinWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
 {
     using sample::Fault;
-    const struct {
-        const char *moment;
-        Fault::Kind fault;
-    } cases[] = {
-        {"connection dropped", Fault::Kind::StoredThenDropped},
-        {"500", Fault::Kind::StoredThenServerError},
-        {"no answer", Fault::Kind::StoredThenSilent},
-    };
     signIn(QStringLiteral("aming"));
     observeStatus();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
+    for (const LostAnswer &lost : LostAnswers) {
+        SCOPED_TRACE(lost.moment);
+        const LostAnswerClock clock(lost, server, QStringLiteral("/api/order/joinMember"));
         statuses.clear();
         auto *page = new MemberIntroViewController;
         page->setForm(shop(QStringLiteral("6005"), true));
         page->setMemberStatus(1);
         push(page);
         const qsizetype joins = requestsTo("order/joinMember").size();
-        server.faults().inject("/api/order/joinMember", Fault::of(c.fault));
+        server.faults().inject("/api/order/joinMember", Fault::of(lost.fault));
 
         page->buttonTapped();
         ASSERT_TRUE(answerAlert(1));
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return requestsTo("order/joinMember").size() == joins + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
+        ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
         ASSERT_TRUE(waitUntil([page] { return page->memberStatus() == 2; }));
         EXPECT_EQ(statuses, QList<int>{2});
         EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("退出会员")}))

@@ -21,11 +21,9 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
 #include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 #include "sample/ReplyHold.h"
-#include "support/AudioSamples.h"
+#include "support/LostAnswer.h"
 
 #include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
@@ -147,21 +145,17 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewIsPublishedOnceAndTheO
 TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewWhoseAnswerIsLostIsLookedForAndNeverSentTwice)
 {
     const struct {
-        const char *moment;
-        Fault::Kind fault;
+        LostAnswer lost;
         const char *orderId;
         const char *productId; // not reviewed yet (8107's review was deleted)
     } cases[] = {
-        {"connection dropped", Fault::Kind::StoredThenDropped, "9402", "8106"},
-        {"500", Fault::Kind::StoredThenServerError, "9401", "8109"},
-        {"no answer", Fault::Kind::StoredThenSilent, "9401", "8107"},
+        {LostAnswerDropped, "9402", "8106"},
+        {LostAnswerServerError, "9401", "8109"},
+        {LostAnswerSilent, "9401", "8107"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
+        SCOPED_TRACE(c.lost.moment);
+        const LostAnswerClock clock(c.lost, server, addReviewPath);
         order = fetchOrder(QString::fromLatin1(c.orderId));
         auto *editor = open<Editor>(
             QStringLiteral("PlacedOrderReviewEditingViewController"),
@@ -170,12 +164,9 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, AReviewWhoseAnswerIsLostIsLoo
         rate(editor, 5);
         const qsizetype sent = reviewsSent();
         const int told = reviewed;
-        server.faults().inject(addReviewPath, Fault::of(c.fault));
+        server.faults().inject(addReviewPath, Fault::of(c.lost.fault));
         publish(editor);
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return reviewsSent() == sent + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
+        ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
         ASSERT_TRUE(waitUntil([&] { return reviewed == told + 1; })) << toastText().toStdString();
         EXPECT_FALSE(editor->publishButton()->isEnabled()) << "a stored review is never sent again";
         publish(editor);

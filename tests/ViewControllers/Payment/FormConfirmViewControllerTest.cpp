@@ -22,7 +22,7 @@
 #include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 #include "UICommon/Cells/KeysValuesCellView.h"
 #include "UIUtils/Text/AttributedText.h"
-#include "support/AudioSamples.h"
+#include "support/LostAnswer.h"
 
 #include "sample/ReplyHold.h"
 
@@ -249,36 +249,25 @@ TEST_F(FormConfirmTest, AnOnlineOrderOpensThePaymentScreenAndRelaysItsAnnounceme
 
 TEST_F(FormConfirmTest, ALostReplyToThePlacingGoesOnWithTheOrderTheServerMadeAndNeverPlacesASecond)
 {
-    struct Case {
-        const char *moment;
-        Fault::Kind fault;
-    } cases[] = {
-        {"connection dropped", Fault::Kind::StoredThenDropped},
-        {"500", Fault::Kind::StoredThenServerError},
-        {"no answer", Fault::Kind::StoredThenSilent},
-    };
     signIn(QStringLiteral("aming"));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
+    for (const LostAnswer &lost : LostAnswers) {
+        SCOPED_TRACE(lost.moment);
+        const LostAnswerClock clock(lost, server, QStringLiteral("/api/order/place"));
         FormConfirmViewController *screen = openNoodleShop();
         ASSERT_TRUE(loaded(screen));
         tapRow(screen, screen->rows().cashRow);
         const QString before = newestOrderId();
         const qsizetype placings = placeRequests().size();
         const qsizetype announced = placed.size();
-        server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(c.fault).limitedTo(1));
+        server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(lost.fault).limitedTo(1));
 
         pf::Button *confirm = screen->bottomBar()->button();
         confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
-        if (silent) {
+        if (lost.silent()) {
             ASSERT_TRUE(waitUntil([&] { return newestOrderId() != before; })) << "the server made the order";
             EXPECT_EQ(toastText(), FormConfirmViewController::PlacingText) << "still waiting for the answer";
-            pf::Timer::advance(FormConfirmViewController::kAnswerBound);
         }
+        ASSERT_TRUE(clock.outwait(FormConfirmViewController::kAnswerBound));
         ASSERT_TRUE(waitUntil([&] { return placed.size() == announced + 1; }));
         ASSERT_TRUE(placed.last());
         EXPECT_NE(placed.last()->orderId, before);

@@ -63,6 +63,18 @@ std::optional<RecordedRequest> RequestLog::lastTo(const QString &path) const
     return matching.last();
 }
 
+void RequestLog::countHandled(const QString &path)
+{
+    QMutexLocker lock(&mutex_);
+    ++handled_[path];
+}
+
+qsizetype RequestLog::handledTo(const QString &path) const
+{
+    QMutexLocker lock(&mutex_);
+    return handled_.value(path);
+}
+
 void RequestLog::clear()
 {
     QMutexLocker lock(&mutex_);

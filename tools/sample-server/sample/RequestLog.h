@@ -2,6 +2,7 @@
 
 #include "sample/RecordedRequest.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 
@@ -26,6 +27,11 @@ public:
     QList<RecordedRequest> all() const;
     QList<RecordedRequest> to(const QString &path) const;
     std::optional<RecordedRequest> lastTo(const QString &path) const;
+    // Requests are logged as they arrive, before their handler has stored anything; this counts
+    // those whose handler has run, whatever became of the reply, since the server was made
+    // (clear() leaves the counts, so a count taken before stays comparable).
+    void countHandled(const QString &path);
+    qsizetype handledTo(const QString &path) const;
     void clear();
 
 private:
@@ -34,6 +40,7 @@ private:
     mutable QMutex mutex_;
     Limits limits_;
     QList<RecordedRequest> requests_;
+    QHash<QString, qsizetype> handled_;
 };
 
 } // namespace sample

@@ -166,7 +166,12 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
         dropConnection(request, response);
         return;
     }
-    Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, spools, host());
+    if (fault && fault->replacesReply()) {
+        writer.write(fault->distort(fault->replacement(recorded)), response);
+        return;
+    }
+    Reply reply = router.route(recorded, spools, host());
+    log.countHandled(recorded.path);
     if (fault && fault->losesStoredReply()) {
         loseReply(*fault, request, response, recorded);
         return;
@@ -194,8 +199,10 @@ void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib
 
 void SampleServer::Impl::runLateStores()
 {
-    for (const LateStores::Late &late : state.lateStores.takeDue(state.clock.nowMs()))
+    for (const LateStores::Late &late : state.lateStores.takeDue(state.clock.nowMs())) {
         router.route(late.request, late.spools, host()); // its client is long gone
+        log.countHandled(late.request.path);
+    }
 }
 
 SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(this, dataFolder))

@@ -23,6 +23,7 @@
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
+#include "support/CopyTally.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 
@@ -336,8 +337,7 @@ TEST_F(DraftKillTest, AKillAtTheServersReceiptNeitherDoublesNorLosesThePost)
         {"received, never stored", ReceiptMoment::ReceivedNotStored},
         {"stored, its reply unread", ReceiptMoment::StoredReplyUnread},
     };
-    QStringList doubled;
-    QStringList lost;
+    CopyTally tally;
     int round = 0;
     for (int repeat = 0; repeat < 2; ++repeat) {
         for (const auto &entry : moments) {
@@ -371,15 +371,11 @@ TEST_F(DraftKillTest, AKillAtTheServersReceiptNeitherDoublesNorLosesThePost)
 
             const QByteArray relaunched = runChild(QMap<QString, QString>{{"POSTING_KILL_RESEND", "1"}}, nullptr);
             EXPECT_FALSE(relaunched.contains("LEFT " + text.toUtf8())) << "sent or found, it left the box";
-            const int copies = copiesOnServer(text);
-            if (copies > 1)
-                doubled.append(text);
-            if (copies == 0)
-                lost.append(text);
+            tally.count(text, copiesOnServer(text));
         }
     }
-    EXPECT_EQ(doubled, QStringList()) << "doubled";
-    EXPECT_EQ(lost, QStringList()) << "lost";
+    EXPECT_EQ(tally.doubled(), QStringList()) << "doubled";
+    EXPECT_EQ(tally.lost(), QStringList()) << "lost";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/Support/CodingList.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "support/CopyTally.h"
 #include "support/WaitUntil.h"
 
 #include <QJsonArray>
@@ -129,8 +130,7 @@ TEST_F(DraftLostReplyTest, ASendWhoseAnswerWasLostIsLookedForAndNeverPostedTwice
                 cases.append({kind, fault, road});
         }
     }
-    QStringList doubled;
-    QStringList lost;
+    CopyTally tally;
     int index = 0;
     for (const LostReplyCase &testCase : cases) {
         const QString text = QStringLiteral("lost-reply-%1").arg(index++, 3, 10, QLatin1Char('0'));
@@ -169,14 +169,10 @@ TEST_F(DraftLostReplyTest, ASendWhoseAnswerWasLostIsLookedForAndNeverPostedTwice
         EXPECT_TRUE(DraftBox::allDrafts().isEmpty()) << "ended as sent";
         EXPECT_EQ(pictureUploads(), uploads) << "no picture uploaded twice";
 
-        const int copies = copiesOnServer(testCase.kind, text);
-        if (copies > 1)
-            doubled.append(text);
-        if (copies == 0)
-            lost.append(text);
+        tally.count(text, copiesOnServer(testCase.kind, text));
     }
-    EXPECT_EQ(doubled, QStringList()) << "doubled";
-    EXPECT_EQ(lost, QStringList()) << "lost";
+    EXPECT_EQ(tally.doubled(), QStringList()) << "doubled";
+    EXPECT_EQ(tally.lost(), QStringList()) << "lost";
 }
 
 TEST_F(DraftLostReplyTest, ADraftPostedAfterTheFirstSendIsNotTakenForAnEarlierPostOfTheSameText)

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "sample/ReplyHold.h"
+#include "support/CopyTally.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 
@@ -279,8 +280,7 @@ TEST_F(ConversationKillTest, AKilledSendIsNeitherLostNorDoubled)
         {"replying", Moment::Replying},
     };
     constexpr int rounds = 4;
-    QStringList lost;
-    QStringList doubled;
+    CopyTally tally;
     int round = 0;
     for (int repeat = 0; repeat < rounds; ++repeat) {
         for (const MomentCase &moment : moments) {
@@ -301,15 +301,11 @@ TEST_F(ConversationKillTest, AKilledSendIsNeitherLostNorDoubled)
             EXPECT_TRUE(stored == 1 || looked.contains(text)) << "on the server or on the device";
             EXPECT_TRUE(pendingAt(restarted, QStringLiteral("RETRIED")).isEmpty()) << "retried, every text is confirmed";
 
-            const qsizetype copies = copiesOnServer(task, text);
-            if (copies > 1)
-                doubled.append(text);
-            else if (copies == 0 && (looked.contains(text) || received(text)))
-                lost.append(text);
+            tally.count(text, copiesOnServer(task, text), looked.contains(text) || received(text));
         }
     }
-    EXPECT_EQ(lost, QStringList()) << "lost";
-    EXPECT_EQ(doubled, QStringList()) << "doubled";
+    EXPECT_EQ(tally.lost(), QStringList()) << "lost";
+    EXPECT_EQ(tally.doubled(), QStringList()) << "doubled";
 }
 
 // Texts typed one right after the other, the kill coming as the server receives the first (which
@@ -319,8 +315,7 @@ TEST_F(ConversationKillTest, TextsTypedInARowSurviveAKillAtTheFirstsReceipt)
 {
     constexpr int rounds = 8;
     constexpr int textsPerRound = 4;
-    QStringList lost;
-    QStringList doubled;
+    CopyTally tally;
     for (int round = 0; round < rounds; ++round) {
         const QString task = QStringLiteral("t89%1").arg(round, 2, 10, QLatin1Char('0'));
         QStringList texts;
@@ -338,15 +333,11 @@ TEST_F(ConversationKillTest, TextsTypedInARowSurviveAKillAtTheFirstsReceipt)
         const QStringList restarted = runChild(task, {{"RETRY", "1"}});
         EXPECT_TRUE(pendingAt(restarted, QStringLiteral("RETRIED")).isEmpty()) << "retried, every text is confirmed";
         for (const QString &text : std::as_const(texts)) {
-            const qsizetype copies = copiesOnServer(task, text);
-            if (copies == 0)
-                lost.append(text);
-            else if (copies > 1)
-                doubled.append(text);
+            tally.count(text, copiesOnServer(task, text));
         }
     }
-    EXPECT_EQ(lost, QStringList()) << "lost";
-    EXPECT_EQ(doubled, QStringList()) << "doubled";
+    EXPECT_EQ(tally.lost(), QStringList()) << "lost";
+    EXPECT_EQ(tally.doubled(), QStringList()) << "doubled";
 }
 
 } // namespace
