@@ -1,5 +1,9 @@
 #include "sample/ReplyWriter.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
 #include <memory>
 
 namespace sample {
@@ -8,11 +12,18 @@ namespace {
 
 constexpr size_t chunkSize = 64 * 1024;
 
+std::string httpDate(qint64 msSinceEpoch)
+{
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(msSinceEpoch, QTimeZone::utc());
+    return QLocale::c().toString(time, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toStdString();
+}
+
 } // namespace
 
 void ReplyWriter::write(const Reply &reply, httplib::Response &response) const
 {
     response.status = reply.status;
+    response.set_header("Date", httpDate(clock_.nowMs()));
     for (const auto &[name, value] : reply.headers)
         response.set_header(name.toStdString(), value.toStdString());
     const std::string contentType = reply.contentType.toStdString();

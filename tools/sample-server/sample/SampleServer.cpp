@@ -60,7 +60,7 @@ RecordedRequest readHead(const httplib::Request &request)
 
 struct SampleServer::Impl {
     Impl(const SampleServer *server, const QString &folder)
-        : owner(server), dataFolder(folder), router(state), writer(stopSignal)
+        : owner(server), dataFolder(folder), router(state), writer(stopSignal, state.clock)
     {
         // People run the server for hours and post large bodies to it.
         FreedMemory::returnLargeBlocks();

@@ -1,5 +1,6 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 
+#include "Core/API/Transport/ServerTime.h"
 #include "Core/API/Transport/WelmMainThread.h"
 #include "Core/API/Transport/WelmNetworkSession.h"
 #include "Core/API/Transport/WelmReplyWatch.h"
@@ -165,6 +166,7 @@ void WelmRequestOperation::bodyRead(const QNetworkReply &reply, bool cancelled)
         finish(QJsonValue(), *breach);
         return;
     }
+    ServerTime::noteDateField(reply.rawHeader("Date")); // a refusal's date is as good
     if (auto error = WelmURLError::transportError(reply, cancelled)) {
         finish(QJsonValue(), std::move(error));
         return;
