@@ -15,9 +15,9 @@ class JurvanAudioComment;
 
 // Looks for a comment whose send lost its answer among the comments where it went, newest first,
 // page by page until the pages are older than the send. A copy is one by the user, of the same
-// kind and text (a clip: of the same length), made since the send began (the server's clock may differ from the device's by
-// a little). Every list is read before it answers none; a list that could not be read leaves the
-// answer unknown unless another held the copy.
+// kind and text (a clip: of the same length), made since the send began; the server's clock may
+// differ from the device's by a little. Every list is read before it answers none; a list that
+// could not be read leaves the answer unknown unless another held the copy.
 class SentCommentLookUp
 {
 public:

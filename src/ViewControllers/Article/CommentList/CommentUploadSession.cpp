@@ -131,8 +131,8 @@ QString CommentUploadSession::articleIdFor(const std::shared_ptr<JurvanAudioComm
 CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &text,
                                                                 const std::shared_ptr<JurvanAudioComment> &replyTo)
 {
-    if (const SendResult refused = admission(text, true); refused != SendResult::Started)
-        return refused;
+    if (const SendResult admitted = admission(text, true); admitted != SendResult::Started)
+        return admitted;
     auto task = std::make_shared<JurvanNonimageTextCommentUploadTask>();
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
@@ -144,8 +144,8 @@ CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &t
 CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
     const QString &text, const QList<pf::CodingPtr> &pictures, const std::shared_ptr<JurvanAudioComment> &replyTo)
 {
-    if (const SendResult refused = admission(text, pictures.isEmpty()); refused != SendResult::Started)
-        return refused;
+    if (const SendResult admitted = admission(text, pictures.isEmpty()); admitted != SendResult::Started)
+        return admitted;
     std::shared_ptr<JurvanCommentUploadTask> task;
     if (m_subject != Subject::Article)
         task = std::make_shared<JurvanShopCommentUploadTask>();
@@ -163,8 +163,8 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
                                                                  float seconds,
                                                                  const std::shared_ptr<JurvanAudioComment> &replyTo)
 {
-    if (const SendResult refused = voiceAdmission(audioName, seconds); refused != SendResult::Started)
-        return refused;
+    if (const SendResult admitted = voiceAdmission(audioName, seconds); admitted != SendResult::Started)
+        return admitted;
     auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
     setRecording(*task, file, audioName, seconds);
     task->onShop = m_subject == Subject::Shop;
@@ -179,8 +179,8 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
 CommentUploadSession::SendResult CommentUploadSession::sendMessageReply(const QString &text,
                                                                         const std::shared_ptr<JurvanNewMessage> &message)
 {
-    if (const SendResult refused = admission(text, true); refused != SendResult::Started)
-        return refused;
+    if (const SendResult admitted = admission(text, true); admitted != SendResult::Started)
+        return admitted;
     auto task = std::make_shared<JurvanMessageCommentUploadTask>(message);
     if (task->articleId.isEmpty())
         return SendResult::NoTarget;
@@ -192,8 +192,8 @@ CommentUploadSession::SendResult CommentUploadSession::sendMessageReply(const QS
 CommentUploadSession::SendResult CommentUploadSession::sendMessageVoiceReply(
     const QUrl &file, const QString &audioName, float seconds, const std::shared_ptr<JurvanNewMessage> &message)
 {
-    if (const SendResult refused = voiceAdmission(audioName, seconds); refused != SendResult::Started)
-        return refused;
+    if (const SendResult admitted = voiceAdmission(audioName, seconds); admitted != SendResult::Started)
+        return admitted;
     auto task = std::make_shared<JurvanMessageAudioCommentUploadTask>(message);
     if (task->articleId.isEmpty())
         return SendResult::NoTarget;
@@ -221,8 +221,9 @@ void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task, con
     };
     auto lookUp = [self](std::function<void(UncertainSend::Found)> found) {
         const SentCommentLookUp::Sent sent = self ? self->m_sent : SentCommentLookUp::Sent();
+        using Copy = std::shared_ptr<JurvanAudioComment>;
         return SentCommentLookUp::start(sent, [self, found = std::move(found)](UncertainSend::Found result,
-                                                                              const std::shared_ptr<JurvanAudioComment> &copy) {
+                                                                              const Copy &copy) {
             // The copy found reads as the stored one would: the user's own details on it.
             if (copy)
                 copy->loadUserInfo(JurvanSDLibraryAccount::getCurrentUser());
