@@ -95,6 +95,7 @@ bool MessageReplyFlow::sendStarted(int result)
     using Result = CommentUploadSession::SendResult;
     switch (Result(result)) {
     case Result::Started:
+    case Result::Rechecking: // the last reply is looked for: the bar waits as for a send
         if (m_style == Style::MessageCentre)
             showBusyToast();
         return true;
@@ -149,10 +150,11 @@ void MessageReplyFlow::uploadSucceeded()
     showToast(SucceededText, kReplyResultSeconds);
 }
 
-// The failed task is dropped: a new reply goes out as a new task.
+// The failed task is dropped: a new reply goes out as a new task; unless it may be on the
+// server, which the next reply looks for again.
 void MessageReplyFlow::uploadFailed(const QString &message)
 {
-    m_uploads->cancel();
+    m_uploads->dropFailedSend();
     if (!m_sentText.isEmpty() && m_bar->textView()->text().isEmpty())
         m_bar->textView()->setText(m_sentText);
     m_sentText.clear();

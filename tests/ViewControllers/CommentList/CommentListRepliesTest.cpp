@@ -1,5 +1,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
+#include "Core/API/FacadeBase/UncertainSend.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -11,8 +13,14 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
+#include "Platform/Foundation/Timer.h"
+#include "support/AudioSamples.h"
+
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -61,6 +69,29 @@ protected:
         for (const auto &request : server.requests().to(QStringLiteral("/api/article/comment")))
             texts.append(request.param(QStringLiteral("text")));
         return texts;
+    }
+
+    // The article's comments with this text, as the server lists them.
+    int copiesOnServer(const QString &text)
+    {
+        std::optional<int> copies;
+        JurvanSDLibraryEntityComments::getArticleCommentsWithArticleId(
+            QStringLiteral("3101"), QString(), QString(), QString(), QString(),
+            [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                int count = 0;
+                for (const QJsonValue &comment : reply.toArray())
+                    count += comment[QStringLiteral("text")].toString() == text;
+                copies = count;
+            });
+        EXPECT_TRUE(waitUntil([&] { return copies.has_value(); }));
+        return copies.value_or(-1);
+    }
+    int shownCopies(const QString &text) const
+    {
+        int count = 0;
+        for (const auto &comment : page->comments())
+            count += comment->commentText == text;
+        return count;
     }
 
     QObject observer;
@@ -159,6 +190,72 @@ TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
     EXPECT_FALSE(page->hasUploadRow());
     EXPECT_EQ(page->comments().size(), 4);
     EXPECT_EQ(page->uploadSession()->rowState(), UploadRowState::None);
+}
+
+// The answer to a comment is lost (dropped, 500, never): the page looks among the article's
+// comments before its row may be sent again. A stored copy is the comment sent, so the row gives
+// way to it; one the server never stored fails the row as before, and its re-upload sends it.
+TEST_F(CommentListRepliesTest, ACommentWhoseAnswerIsLostIsLookedForBeforeItsRowIsSentAgain)
+{
+    using sample::Fault;
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+        QString text;
+        bool stored;
+    } cases[] = {
+        {"dropped after storing", Fault::Kind::StoredThenDropped, QStringLiteral("掉线也只一条"), true},
+        {"500 after storing", Fault::Kind::StoredThenServerError, QStringLiteral("出错也只一条"), true},
+        {"no answer after storing", Fault::Kind::StoredThenSilent, QStringLiteral("没回音也只一条"), true},
+        {"dropped before storing", Fault::Kind::DropConnection, QStringLiteral("没存下的一条"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
+        std::optional<ManualTime> manualTime;
+        if (silent)
+            manualTime.emplace();
+        const qsizetype before = sentTexts().size();
+        server.faults().inject("/api/article/comment", Fault::of(c.fault).limitedTo(1));
+        send(c.text);
+        if (silent) {
+            ASSERT_TRUE(waitUntil([&] { return sentTexts().size() == before + 1; }));
+            pf::Timer::advance(UncertainSend::kAnswerBound);
+        }
+        if (!c.stored) {
+            ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == UploadRowState::Failed; }));
+            uitest::settle();
+            EXPECT_EQ(toastText(), QStringLiteral("评论失败"));
+            tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderReuploadNotification);
+        }
+        ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 5000)) << toastText().toStdString();
+        uitest::settle();
+        EXPECT_EQ(sentTexts().size(), before + (c.stored ? 1 : 2));
+        EXPECT_EQ(shownCopies(c.text), 1);
+        EXPECT_EQ(copiesOnServer(c.text), 1);
+    }
+}
+
+// When the look cannot be made either, the row stays failed and says so; its re-upload looks
+// again and sends nothing.
+TEST_F(CommentListRepliesTest, AFailedRowWhoseLookFailedLooksAgainOnReupload)
+{
+    using sample::Fault;
+    const QString text = QStringLiteral("确认不了的一条");
+    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject("/api/article/comments", Fault::of(Fault::Kind::ServerError));
+    send(text);
+    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == UploadRowState::Failed; }));
+    uitest::settle();
+    EXPECT_EQ(toastText(), CommentUploadSession::UncheckedText);
+    ASSERT_TRUE(row(0));
+    server.faults().clearAll();
+    tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderReuploadNotification);
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }));
+    uitest::settle();
+    EXPECT_EQ(sentTexts(), QStringList{text}) << "looked again, not sent again";
+    EXPECT_EQ(shownCopies(text), 1);
+    EXPECT_EQ(copiesOnServer(text), 1);
 }
 
 TEST_F(CommentListRepliesTest, AResultThatLandsWhileThePageIsHiddenIsKept)

@@ -14,8 +14,15 @@
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
+#include "Core/API/FacadeBase/UncertainSend.h"
+#include "Platform/Foundation/Timer.h"
+#include "support/AudioSamples.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -35,22 +42,25 @@ protected:
     {
         pf::NotificationCenter::defaultCenter().removeObserver(&observer);
         JurvanSDLibraryAccount::setToken(QString());
+        JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
     }
 
-    // Comments need a signed-in reader: a sample account's token.
+    // Comments need a signed-in reader: a sample account's token, and its user, whose own
+    // comments a look for a lost send reads.
     void signIn()
     {
         WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
-        QString token;
+        QJsonValue signedIn; // null until the reply
         login.POSTOperationOfPath(QStringLiteral("login/check"),
                                   {{QStringLiteral("username"), QStringLiteral("aming")},
                                    {QStringLiteral("password"), QStringLiteral("yunxi123")}},
-                                  [&token](const QJsonValue &reply, const std::optional<pf::Error> &) {
-                                      token = reply[QStringLiteral("token")].toString();
+                                  [&signedIn](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                      signedIn = reply;
                                   });
-        ASSERT_TRUE(waitUntil([&] { return !token.isEmpty(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !signedIn.isNull(); }, 3000));
         login.clearConnectionCache();
-        JurvanSDLibraryAccount::setToken(token);
+        JurvanSDLibraryAccount::setToken(signedIn[QStringLiteral("token")].toString());
+        JurvanSDLibraryAccount::setCurrentUser(JurvanUser::fromDictionary(signedIn[QStringLiteral("user")]), false);
     }
 
     std::unique_ptr<CommentUploadSession> session(const QString &articleId)
@@ -162,6 +172,154 @@ TEST_F(CommentUploadSessionTest, AFailedUploadWaitsForAResendOrACancel)
     own->cancel();
     EXPECT_EQ(own->rowState(), State::None);
     EXPECT_EQ(own->sendVoice(QUrl(), QString(), 0.0f, nullptr), Result::TooShort);
+}
+
+// The server stores the comment but its answer is lost (dropped, 500, never): the session looks
+// where that kind of comment is listed before anything else; the copy found is the one sent, so
+// the row ends as sent and nothing is sent again.
+TEST_F(CommentUploadSessionTest, ACommentWhoseAnswerIsLostIsFoundWhereItsKindIsListed)
+{
+    using sample::Fault;
+    using Subject = CommentUploadSession::Subject;
+    using Send = std::function<Result(CommentUploadSession &, const QString &text, float seconds)>;
+    const QUrl clip = recording(QByteArray(600, 'v'));
+    const auto floorOf = [](const char *postId) {
+        auto floor = std::make_shared<JurvanAudioComment>();
+        floor->articleId = QString::fromLatin1(postId);
+        return floor;
+    };
+    const struct {
+        const char *kind;
+        Subject subject;
+        QString articleId;
+        Send send;
+        const char *path;
+    } kinds[] = {
+        {"article comment", Subject::Article, "3003",
+         [](CommentUploadSession &s, const QString &text, float) { return s.sendText(text, nullptr); },
+         "/api/article/comment"},
+        {"message reply on a post", Subject::Article, "",
+         [](CommentUploadSession &s, const QString &text, float) {
+             return s.sendMessageReply(text, messageOn("3304", QString()));
+         },
+         "/api/article/comment"},
+        {"message reply on an article", Subject::Article, "",
+         [](CommentUploadSession &s, const QString &text, float) {
+             return s.sendMessageReply(text, messageOn(QString(), "3004"));
+         },
+         "/api/article/comment"},
+        {"picture comment on a post", Subject::Article, "3305",
+         [](CommentUploadSession &s, const QString &text, float) { return s.sendPictureComment(text, {}, nullptr); },
+         "/api/article/comment"},
+        {"voice on a floor", Subject::Article, "",
+         [&](CommentUploadSession &s, const QString &, float seconds) {
+             return s.sendVoice(clip, QStringLiteral("reply.caf"), seconds, floorOf("3311"));
+         },
+         "/api/audio/upload"},
+        {"message voice reply on a post", Subject::Article, "",
+         [&](CommentUploadSession &s, const QString &, float seconds) {
+             return s.sendMessageVoiceReply(clip, QStringLiteral("reply.caf"), seconds, messageOn("3312", QString()));
+         },
+         "/api/audio/upload"},
+        {"shop comment", Subject::Shop, "6002",
+         [](CommentUploadSession &s, const QString &text, float) { return s.sendPictureComment(text, {}, nullptr); },
+         "/api/article/comment"},
+        {"shop voice", Subject::Shop, "6003",
+         [&](CommentUploadSession &s, const QString &, float seconds) {
+             return s.sendVoice(clip, QStringLiteral("reply.caf"), seconds, nullptr);
+         },
+         "/api/audio/upload"},
+        {"provider comment", Subject::ServiceProvider, "903",
+         [](CommentUploadSession &s, const QString &text, float) { return s.sendPictureComment(text, {}, nullptr); },
+         "/api/article/comment"},
+        {"provider voice", Subject::ServiceProvider, "904",
+         [&](CommentUploadSession &s, const QString &, float seconds) {
+             return s.sendVoice(clip, QStringLiteral("reply.caf"), seconds, nullptr);
+         },
+         "/api/audio/upload"},
+    };
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+        float seconds; // a clip of its own length, so no earlier clip passes for it
+    } moments[] = {
+        {"dropped", Fault::Kind::StoredThenDropped, 2.0f},
+        {"500", Fault::Kind::StoredThenServerError, 3.0f},
+        {"no answer", Fault::Kind::StoredThenSilent, 4.0f},
+    };
+    QStringList found;
+    for (const auto &k : kinds) {
+        for (const auto &m : moments) {
+            SCOPED_TRACE(std::string(k.kind) + ", " + m.moment);
+            const bool silent = m.fault == Fault::Kind::StoredThenSilent;
+            std::optional<ManualTime> manualTime;
+            if (silent)
+                manualTime.emplace();
+            auto own = session(k.articleId);
+            own->setSubject(k.subject);
+            const qsizetype sent = server.requests().to(k.path).size();
+            const qsizetype before = succeeded.size();
+            server.faults().inject(k.path, Fault::of(m.fault));
+            ASSERT_EQ(k.send(*own, QStringLiteral("%1，%2").arg(k.kind, m.moment), m.seconds), Result::Started);
+            if (silent) {
+                ASSERT_TRUE(waitUntil([&] { return server.requests().to(k.path).size() == sent + 1; }));
+                pf::Timer::advance(UncertainSend::kAnswerBound);
+            }
+            ASSERT_TRUE(waitUntil([&] { return succeeded.size() == before + 1; }, 5000))
+                << failures.join(' ').toStdString();
+            ASSERT_TRUE(succeeded.last());
+            EXPECT_FALSE(found.contains(succeeded.last()->commentId)) << "the copy of this send, no earlier one";
+            found.append(succeeded.last()->commentId);
+            EXPECT_EQ(own->rowState(), State::None);
+            own->resend();
+            uitest::settle();
+            EXPECT_EQ(server.requests().to(k.path).size(), sent + 1) << "one copy on the server";
+            server.faults().clearAll();
+        }
+    }
+}
+
+// A send lost before the server stored it goes again once the look shows none. One whose look
+// failed too is looked for again by the re-send and by any new send, and never sent again.
+TEST_F(CommentUploadSessionTest, ACommentFoundNotStoredIsSentAgainAndAFailedLookIsMadeAgain)
+{
+    using sample::Fault;
+    auto own = session(QStringLiteral("3005"));
+    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::DropConnection).limitedTo(1));
+    ASSERT_EQ(own->sendText(QStringLiteral("第一回"), nullptr), Result::Started);
+    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
+    EXPECT_FALSE(own->isUnsettled());
+    EXPECT_EQ(failures.last(), QStringLiteral("评论失败")) << "the failure as before";
+    own->resend();
+    ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 1; }, 3000));
+    EXPECT_EQ(uploadsSent(), 2) << "the first stored nothing";
+
+    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject("/api/article/comments", Fault::of(Fault::Kind::ServerError));
+    ASSERT_EQ(own->sendText(QStringLiteral("第二回"), nullptr), Result::Started);
+    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
+    EXPECT_TRUE(own->isUnsettled());
+    EXPECT_EQ(failures.last(), CommentUploadSession::UncheckedText);
+    EXPECT_EQ(own->sendText(QStringLiteral("别的话"), nullptr), Result::Rechecking);
+    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
+    EXPECT_EQ(failures.last(), CommentUploadSession::UncheckedText);
+    server.faults().clearAll();
+    own->resend();
+    ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 2; }, 3000));
+    EXPECT_EQ(succeeded.last()->commentText, QStringLiteral("第二回"));
+    EXPECT_EQ(uploadsSent(), 3) << "looked again, not sent again";
+}
+
+// A clip on a plain article is listed in no comment list: its lost answer settles as the
+// failure it was, and the re-send may send it again.
+TEST_F(CommentUploadSessionTest, ALostClipOnAPlainArticleFailsAsBefore)
+{
+    auto own = session(QStringLiteral("3006"));
+    server.faults().inject("/api/audio/upload", sample::Fault::of(sample::Fault::Kind::StoredThenServerError));
+    ASSERT_EQ(own->sendVoice(recording("clip"), QStringLiteral("a.caf"), 2.0f, nullptr), Result::Started);
+    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
+    EXPECT_FALSE(own->isUnsettled());
+    EXPECT_EQ(failures, QStringList{QStringLiteral("评论失败")});
 }
 
 TEST_F(CommentUploadSessionTest, AMessageReplyAnswersItsCommentOnItsPostElseItsArticle)

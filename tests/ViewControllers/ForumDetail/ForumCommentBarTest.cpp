@@ -22,10 +22,16 @@
 #include "ViewControllers/Forum/ForumDetail/FeedForumAlbumViewController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
+#include "Core/API/FacadeBase/UncertainSend.h"
+#include "Platform/Foundation/Timer.h"
 #include "support/AudioSamples.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -109,6 +115,21 @@ protected:
     {
         const auto request = server.requests().lastTo(path);
         return request ? request->param(name) : QString();
+    }
+    // The floors of the post with this text, as the server lists them.
+    int copiesOn(const QString &articleId, const QString &text)
+    {
+        std::optional<int> copies;
+        JurvanSDLibraryEntityComments::getForumArticleCommentsWithArticleId(
+            articleId, QString(), QString(), QString(), QStringLiteral("0"),
+            [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                int count = 0;
+                for (const QJsonValue &floor : reply[QStringLiteral("items")].toArray())
+                    count += floor[QStringLiteral("text")].toString() == text;
+                copies = count;
+            });
+        EXPECT_TRUE(waitUntil([&] { return copies.has_value(); }));
+        return copies.value_or(-1);
     }
     FeedForumAlbumViewController *shownAlbum() const
     {
@@ -293,6 +314,74 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
     ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::PictureCommentFailedText; }));
     send(bar, QStringLiteral("再试一次"));
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << "a send after a failure starts anew";
+}
+
+// The answer to a floor is lost (dropped, 500, never): the bar looks among the post's floors
+// before anything else. The floor found is the one sent, so the draft goes; one the server never
+// stored leaves the draft, and the next send sends it. The post holds it once either way.
+TEST_F(ForumCommentBarTest, AFloorWhoseAnswerIsLostIsLookedForBeforeItIsSentAgain)
+{
+    const struct {
+        const char *moment;
+        Fault::Kind fault;
+        QString text;
+        bool stored;
+    } cases[] = {
+        {"dropped after storing", Fault::Kind::StoredThenDropped, QStringLiteral("掉线也只一楼"), true},
+        {"500 after storing", Fault::Kind::StoredThenServerError, QStringLiteral("出错也只一楼"), true},
+        {"no answer after storing", Fault::Kind::StoredThenSilent, QStringLiteral("没回音也只一楼"), true},
+        {"dropped before storing", Fault::Kind::DropConnection, QStringLiteral("没存下的一楼"), false},
+    };
+    const QString path = QStringLiteral("/api/article/comment");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
+        std::optional<ManualTime> manualTime;
+        if (silent)
+            manualTime.emplace();
+        const qsizetype announced = posted.size();
+        const int before = countTo(path);
+        server.faults().inject(path, Fault::of(c.fault).limitedTo(1));
+        send(bar, c.text);
+        if (silent) {
+            ASSERT_TRUE(waitUntil([&] { return countTo(path) == before + 1; }));
+            pf::Timer::advance(UncertainSend::kAnswerBound);
+        }
+        if (c.stored) {
+            ASSERT_TRUE(waitUntil([&] { return posted.size() == announced + 1; })) << toastText().toStdString();
+            bar->sendButtonTapped(); // the user's next tap finds the bar empty
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::PictureCommentFailedText; }));
+            EXPECT_EQ(bar->textBar()->text(), c.text) << "the draft stays";
+            bar->sendButtonTapped(); // the user's next tap sends it
+            ASSERT_TRUE(waitUntil([&] { return posted.size() == announced + 1; })) << toastText().toStdString();
+        }
+        uitest::settle();
+        EXPECT_EQ(posted.last().second->commentText, c.text);
+        EXPECT_TRUE(bar->textBar()->text().isEmpty());
+        EXPECT_EQ(countTo(path), before + (c.stored ? 1 : 2));
+        EXPECT_EQ(copiesOn(QStringLiteral("3301"), c.text), 1);
+    }
+}
+
+// A floor whose answer and look are both lost keeps the draft; the next send looks again
+// instead of sending it anew.
+TEST_F(ForumCommentBarTest, AFloorWhoseLookFailedIsLookedForAgainByTheNextSend)
+{
+    const QString path = QStringLiteral("/api/article/comment");
+    server.faults().inject(path, Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject(QStringLiteral("/api/article/cmt"), Fault::of(Fault::Kind::ServerError));
+    send(bar, QStringLiteral("确认不了"));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::UncheckedText; }));
+    EXPECT_EQ(bar->textBar()->text(), QStringLiteral("确认不了")) << "the draft stays until it is known sent";
+    server.faults().clearAll();
+    const int sends = countTo(path);
+    bar->sendButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << toastText().toStdString();
+    EXPECT_EQ(posted.last().second->commentText, QStringLiteral("确认不了"));
+    EXPECT_TRUE(bar->textBar()->text().isEmpty());
+    EXPECT_EQ(countTo(path), sends) << "looked again, not sent again";
+    EXPECT_EQ(copiesOn(QStringLiteral("3301"), QStringLiteral("确认不了")), 1);
 }
 
 TEST_F(ForumCommentBarTest, OnlyTheBarThatSentHearsOfItsComment)

@@ -287,6 +287,29 @@ TEST_F(MessageReplyFlowTest, OnlyItsOwnUploadsReachTheScreen)
     EXPECT_EQ(flow->uploads()->rowState(), CommentUploadSession::RowState::None) << "the next reply may go out";
 }
 
+// A reply whose answer and look are both lost comes back into the bar; the next send looks for
+// it again instead of sending it anew.
+TEST_F(MessageReplyFlowTest, AReplyWhoseLookFailedIsLookedForAgainByTheNextSend)
+{
+    using sample::Fault;
+    makeFlow(Style::MessageCentre);
+    flow->setTargetMessage(commentMessage(QStringLiteral("3007")));
+    flow->startReply();
+    ASSERT_TRUE(waitUntil([&] { return barOnKeyboard(); }));
+    server.faults().inject("/api/article/comment", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject("/api/article/comments", Fault::of(Fault::Kind::ServerError));
+    send(QStringLiteral("回得上吗"));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == CommentUploadSession::UncheckedText; }));
+    EXPECT_EQ(bar()->textView()->text(), QStringLiteral("回得上吗")) << "the reply waits in the bar";
+    EXPECT_TRUE(flow->hasTarget());
+
+    server.faults().clearAll();
+    bar()->sendButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return toastText() == MessageReplyFlow::SucceededText; }));
+    EXPECT_EQ(uploadsSent(), 1) << "looked again, not sent again";
+    EXPECT_FALSE(flow->hasTarget());
+}
+
 // The related lists: no busy toast, the bar stays until the reply is stored; a clip needs a comment.
 TEST_F(MessageReplyFlowTest, ListsKeepTheBarUntilTheReplySucceedsAndRecordOnlyForAComment)
 {

@@ -10,7 +10,7 @@
 void ForumImageCommentUploadTask::allImagesUploaded()
 {
     const auto self = shared_from_this();
-    JurvanSDLibraryEntityComments::commentArticleWithArticleId(
+    keepSending(JurvanSDLibraryEntityComments::commentArticleWithArticleId(
         articleId, commentId, text, false, imageString(images),
         [self](const std::shared_ptr<JurvanAudioComment> &comment, const QString &errorText,
                const std::optional<pf::Error> &error) {
@@ -24,5 +24,5 @@ void ForumImageCommentUploadTask::allImagesUploaded()
             if (error)
                 userInfo.insert(ErrorKey, QVariant::fromValue(*error));
             pf::NotificationCenter::defaultCenter().post(FinishedNotification, QVariant::fromValue(self), userInfo);
-        });
+        }));
 }

@@ -11,7 +11,7 @@ void JurvanShopCommentUploadTask::allImagesUploaded()
 {
     // The pending call holds the task until its completion has run.
     const auto self = shared_from_this();
-    JurvanSDLibraryEntityComments::commentShopWithShopId(
+    keepSending(JurvanSDLibraryEntityComments::commentShopWithShopId(
         articleId, commentId, text, false, imageString(images),
         [self](const std::shared_ptr<JurvanAudioComment> &comment, const QString &message,
                const std::optional<pf::Error> &error) {
@@ -27,5 +27,5 @@ void JurvanShopCommentUploadTask::allImagesUploaded()
             if (error)
                 userInfo.insert(JurvanUploadDataTaskErrorUserInfoKey, QVariant::fromValue(*error));
             pf::NotificationCenter::defaultCenter().post(FailedNotification, QVariant::fromValue(self), userInfo);
-        });
+        }));
 }

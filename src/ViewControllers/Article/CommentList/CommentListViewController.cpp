@@ -686,6 +686,7 @@ void CommentListViewController::sent(CommentUploadSession::SendResult result)
         resetTextView();
         break;
     case Result::Busy:
+    case Result::Rechecking: // a failed row is sent again by its own button only
         showCenterToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
         break;
     case Result::Empty:

@@ -549,16 +549,18 @@ void ForumCommentBar::jurvanTextViewDidReturn(JVSDTextView *)
     if (!m_page || !UIViewControllerExtensions::isWeiboBinded(m_page))
         return;
     const QString text = m_textBar->text();
-    if (!m_state.canSend(text)) {
+    // A send whose outcome is unknown is looked for by the next tap, whatever the bar holds.
+    if (!m_uploads->isUnsettled() && !m_state.canSend(text)) {
         showToast(EmptyText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
-    if (m_uploads->sendPictureComment(text, m_state.pictures(), m_state.replyTarget()) ==
-        CommentUploadSession::SendResult::Busy) {
+    const auto result = m_uploads->sendPictureComment(text, m_state.pictures(), m_state.replyTarget());
+    if (result == CommentUploadSession::SendResult::Busy) {
         showToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
-    m_sendingVoice = false;
+    if (result == CommentUploadSession::SendResult::Started)
+        m_sendingVoice = false; // a look again stays with the last send's kind
     showBusyToast(UploadingText);
 }
 
@@ -587,6 +589,9 @@ void ForumCommentBar::audioRecordViewDidStopWithAudioFileURL(AudioRecordView *, 
     switch (m_uploads->sendVoice(fileURL, audioName, duration, m_state.replyTarget())) {
     case CommentUploadSession::SendResult::Started:
         m_sendingVoice = true;
+        showBusyToast(UploadingText);
+        break;
+    case CommentUploadSession::SendResult::Rechecking: // the last send is looked for, not this clip
         showBusyToast(UploadingText);
         break;
     case CommentUploadSession::SendResult::TooShort:
@@ -621,10 +626,11 @@ void ForumCommentBar::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> 
         delegate->forumCommentBarDidPostComment(this, comment);
 }
 
-// The draft stays: the next send starts a new task, and pictures that got their ids keep them.
+// The draft stays: the next send starts a new task, and pictures that got their ids keep them;
+// unless the failed one may be on the server, which the next send looks for again.
 void ForumCommentBar::uploadFailed(const QString &message)
 {
-    m_uploads->cancel();
+    m_uploads->dropFailedSend();
     const QString fallback = m_sendingVoice ? VoiceFailedText : CommentUploadSession::PictureCommentFailedText;
     showToast(message.isEmpty() ? fallback : message, JVSDUtilitiesToast::kDefaultSeconds);
 }

@@ -286,6 +286,7 @@ bool MessageDetailViewController::sent(int result)
     using Result = CommentUploadSession::SendResult;
     switch (Result(result)) {
     case Result::Started:
+    case Result::Rechecking: // the last reply is looked for: the bar waits as for a send
         showBusyToast(UploadingText);
         return true;
     case Result::Busy:
