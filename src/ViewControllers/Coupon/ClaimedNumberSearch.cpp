@@ -5,10 +5,9 @@
 std::shared_ptr<JurvanCoupon> ClaimedNumberSearch::search(const QString &couponId, const QDateTime &claimedAt,
                                                           const CouponListReply::NumberPage &page)
 {
-    const QDateTime earliest = claimedAt.addSecs(-std::chrono::seconds(kClockSlack).count());
     for (const auto &number : page.records)
         if (number->couponId == couponId && !number->num.isEmpty() && number->pickTime.isValid()
-            && number->pickTime >= earliest)
+            && number->pickTime >= claimedAt)
             return number;
     return nullptr;
 }

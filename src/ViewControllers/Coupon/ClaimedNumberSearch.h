@@ -5,19 +5,16 @@
 #include <QDateTime>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 class JurvanCoupon;
 
 // Looks for the number a claim may have taken when its reply was lost: among the user's newest
 // valid numbers (a first page of "coupon/my", newest first), one of the same coupon picked since
-// the claim began. The server's clock may differ from the device's by a little.
+// the claim began (`claimedAt`: ServerTime::sendingMoment() as it left).
 class ClaimedNumberSearch
 {
 public:
-    static constexpr std::chrono::minutes kClockSlack{2};
-
     ClaimedNumberSearch() = delete;
 
     static std::shared_ptr<JurvanCoupon> search(const QString &couponId, const QDateTime &claimedAt,

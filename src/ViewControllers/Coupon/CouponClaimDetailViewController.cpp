@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/Transport/ServerTime.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -26,7 +27,6 @@
 #include "ViewControllers/Coupon/ClaimedNumberSearch.h"
 #include "ViewControllers/Coupon/CouponClaimRules.h"
 #include "Core/API/Commerce/CouponListReply.h"
-#include "Platform/Foundation/Clock.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "ViewControllers/Coupon/JurvanCouponDetailView.h"
@@ -362,7 +362,7 @@ void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QStri
     m_shouldPickCoupon = false;
     showBusyToast(BusyText);
     const QString couponId = coupon()->couponId;
-    const QDateTime claimedAt = pf::Clock::now();
+    const QDateTime claimedAt = ServerTime::sendingMoment();
     QPointer<CouponClaimDetailViewController> self(this);
     auto send = [self, couponId, location](std::function<void(UncertainSend::Outcome)> done) {
         auto judged = [self, done = std::move(done)](const ReplyVerdict &answer) {

@@ -1,10 +1,10 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewEditingViewController.h"
 
+#include "Core/API/Transport/ServerTime.h"
 #include "Core/API/Uploads/ProductReviewUploadTask.h"
 #include "Core/API/Uploads/SentReviewLookUp.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Touch.h"
@@ -132,7 +132,7 @@ void PlacedOrderReviewEditingViewController::startTask()
     task->rate = qint32(m_inputRate);
     task->productId = productInfo() ? productInfo()->productId : QString();
     task->orderId = order() ? order()->orderId : QString();
-    const SentReviewLookUp::Sent sent{task->orderId, task->productId, pf::Clock::now()};
+    const SentReviewLookUp::Sent sent{task->orderId, task->productId, ServerTime::sendingMoment()};
     auto send = [this, task](std::function<void(UncertainSend::Outcome)> ended) {
         // A picture that did not go up stops the review before it is sent; a refusal comes with no error.
         m_taskWatch.watch(task, {{ProductReviewUploadTask::ImageUploadFailedNotification,

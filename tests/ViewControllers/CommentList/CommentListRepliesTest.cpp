@@ -13,8 +13,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
-#include "Platform/Foundation/Timer.h"
-#include "support/AudioSamples.h"
+#include "support/LostAnswer.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -199,29 +198,23 @@ TEST_F(CommentListRepliesTest, ACommentWhoseAnswerIsLostIsLookedForBeforeItsRowI
 {
     using sample::Fault;
     const struct {
-        const char *moment;
-        Fault::Kind fault;
+        LostAnswer lost;
         QString text;
         bool stored;
     } cases[] = {
-        {"dropped after storing", Fault::Kind::StoredThenDropped, QStringLiteral("掉线也只一条"), true},
-        {"500 after storing", Fault::Kind::StoredThenServerError, QStringLiteral("出错也只一条"), true},
-        {"no answer after storing", Fault::Kind::StoredThenSilent, QStringLiteral("没回音也只一条"), true},
-        {"dropped before storing", Fault::Kind::DropConnection, QStringLiteral("没存下的一条"), false},
+        {LostAnswerDropped, QStringLiteral("掉线也只一条"), true},
+        {LostAnswerServerError, QStringLiteral("出错也只一条"), true},
+        {LostAnswerSilent, QStringLiteral("没回音也只一条"), true},
+        {{"dropped before storing", Fault::Kind::DropConnection}, QStringLiteral("没存下的一条"), false},
     };
+    const QString path = QStringLiteral("/api/article/comment");
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
+        SCOPED_TRACE(c.lost.moment);
+        const LostAnswerClock clock(c.lost, server, path);
         const qsizetype before = sentTexts().size();
-        server.faults().inject("/api/article/comment", Fault::of(c.fault).limitedTo(1));
+        server.faults().inject(path, Fault::of(c.lost.fault).limitedTo(1));
         send(c.text);
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return sentTexts().size() == before + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
+        ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
         if (!c.stored) {
             ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == UploadRowState::Failed; }));
             uitest::settle();

@@ -3,6 +3,7 @@
 #include "ViewControllers/ImageArticle/ImageArticleTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Transport/ServerTime.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Core/API/Uploads/JurvanUploadDataTask.h"
 #include "Core/Model/JurvanArticle.h"
@@ -15,8 +16,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include "Core/API/FacadeBase/UncertainSend.h"
-#include "Platform/Foundation/Timer.h"
-#include "support/AudioSamples.h"
+#include "support/LostAnswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,32 +239,25 @@ TEST_F(CommentUploadSessionTest, ACommentWhoseAnswerIsLostIsFoundWhereItsKindIsL
          "/api/audio/upload"},
     };
     const struct {
-        const char *moment;
-        Fault::Kind fault;
+        LostAnswer lost;
         float seconds; // a clip of its own length, so no earlier clip passes for it
     } moments[] = {
-        {"dropped", Fault::Kind::StoredThenDropped, 2.0f},
-        {"500", Fault::Kind::StoredThenServerError, 3.0f},
-        {"no answer", Fault::Kind::StoredThenSilent, 4.0f},
+        {LostAnswerDropped, 2.0f},
+        {LostAnswerServerError, 3.0f},
+        {LostAnswerSilent, 4.0f},
     };
     QStringList found;
     for (const auto &k : kinds) {
         for (const auto &m : moments) {
-            SCOPED_TRACE(std::string(k.kind) + ", " + m.moment);
-            const bool silent = m.fault == Fault::Kind::StoredThenSilent;
-            std::optional<ManualTime> manualTime;
-            if (silent)
-                manualTime.emplace();
+            SCOPED_TRACE(std::string(k.kind) + ", " + m.lost.moment);
+            const LostAnswerClock clock(m.lost, server, QString::fromLatin1(k.path));
             auto own = session(k.articleId);
             own->setSubject(k.subject);
             const qsizetype sent = server.requests().to(k.path).size();
             const qsizetype before = succeeded.size();
-            server.faults().inject(k.path, Fault::of(m.fault));
-            ASSERT_EQ(k.send(*own, QStringLiteral("%1，%2").arg(k.kind, m.moment), m.seconds), Result::Started);
-            if (silent) {
-                ASSERT_TRUE(waitUntil([&] { return server.requests().to(k.path).size() == sent + 1; }));
-                pf::Timer::advance(UncertainSend::kAnswerBound);
-            }
+            server.faults().inject(k.path, Fault::of(m.lost.fault));
+            ASSERT_EQ(k.send(*own, QStringLiteral("%1，%2").arg(k.kind, m.lost.moment), m.seconds), Result::Started);
+            ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
             ASSERT_TRUE(waitUntil([&] { return succeeded.size() == before + 1; }, 5000))
                 << failures.join(' ').toStdString();
             ASSERT_TRUE(succeeded.last());
@@ -277,6 +270,41 @@ TEST_F(CommentUploadSessionTest, ACommentWhoseAnswerIsLostIsFoundWhereItsKindIsL
             server.faults().clearAll();
         }
     }
+}
+
+// The look compares the times the server wrote with the server's own time, as its replies date
+// them: a device clock minutes ahead of the server's still finds the copy, and a device clock
+// behind it takes no comment from before the send.
+TEST_F(CommentUploadSessionTest, ALostCommentIsFoundHoweverFarTheDevicesClockIsOff)
+{
+    using sample::Fault;
+    const QString path = QStringLiteral("/api/article/comment");
+    for (const qint64 deviceAhead : {180, -180}) {
+        SCOPED_TRACE(deviceAhead);
+        server.clock().setNow(QDateTime::currentSecsSinceEpoch() - deviceAhead);
+        signIn(); // a reply dates the server's clock, as every reply since the launch did
+        const QString text = QStringLiteral("钟差 %1 秒").arg(deviceAhead);
+        QString earlierId;
+        if (deviceAhead < 0) {
+            auto earlier = session(QStringLiteral("3007"));
+            ASSERT_EQ(earlier->sendText(text, nullptr), Result::Started);
+            ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 1; }, 3000));
+            earlierId = succeeded.first()->commentId;
+            server.clock().advance(60); // the same words a minute later
+        }
+        auto own = session(QStringLiteral("3007"));
+        const qsizetype before = succeeded.size();
+        const qsizetype sent = server.requests().to(path).size();
+        server.faults().inject(path, Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+        ASSERT_EQ(own->sendText(text, nullptr), Result::Started);
+        ASSERT_TRUE(waitUntil([&] { return succeeded.size() == before + 1; }, 5000)) << failures.join(' ').toStdString();
+        EXPECT_NE(succeeded.last()->commentId, earlierId) << "this send's copy, not the earlier one";
+        own->resend();
+        uitest::settle();
+        EXPECT_EQ(server.requests().to(path).size(), sent + 1) << "one copy on the server";
+        succeeded.clear();
+    }
+    ServerTime::forget(); // the next test's server keeps the machine's time
 }
 
 // A send lost before the server stored it goes again once the look shows none. One whose look

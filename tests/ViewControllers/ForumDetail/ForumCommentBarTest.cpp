@@ -24,8 +24,8 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/FacadeBase/UncertainSend.h"
-#include "Platform/Foundation/Timer.h"
 #include "support/AudioSamples.h"
+#include "support/LostAnswer.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -322,31 +322,24 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
 TEST_F(ForumCommentBarTest, AFloorWhoseAnswerIsLostIsLookedForBeforeItIsSentAgain)
 {
     const struct {
-        const char *moment;
-        Fault::Kind fault;
+        LostAnswer lost;
         QString text;
         bool stored;
     } cases[] = {
-        {"dropped after storing", Fault::Kind::StoredThenDropped, QStringLiteral("掉线也只一楼"), true},
-        {"500 after storing", Fault::Kind::StoredThenServerError, QStringLiteral("出错也只一楼"), true},
-        {"no answer after storing", Fault::Kind::StoredThenSilent, QStringLiteral("没回音也只一楼"), true},
-        {"dropped before storing", Fault::Kind::DropConnection, QStringLiteral("没存下的一楼"), false},
+        {LostAnswerDropped, QStringLiteral("掉线也只一楼"), true},
+        {LostAnswerServerError, QStringLiteral("出错也只一楼"), true},
+        {LostAnswerSilent, QStringLiteral("没回音也只一楼"), true},
+        {{"dropped before storing", Fault::Kind::DropConnection}, QStringLiteral("没存下的一楼"), false},
     };
     const QString path = QStringLiteral("/api/article/comment");
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.moment);
-        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
-        std::optional<ManualTime> manualTime;
-        if (silent)
-            manualTime.emplace();
+        SCOPED_TRACE(c.lost.moment);
+        const LostAnswerClock clock(c.lost, server, path);
         const qsizetype announced = posted.size();
         const int before = countTo(path);
-        server.faults().inject(path, Fault::of(c.fault).limitedTo(1));
+        server.faults().inject(path, Fault::of(c.lost.fault).limitedTo(1));
         send(bar, c.text);
-        if (silent) {
-            ASSERT_TRUE(waitUntil([&] { return countTo(path) == before + 1; }));
-            pf::Timer::advance(UncertainSend::kAnswerBound);
-        }
+        ASSERT_TRUE(clock.outwait(UncertainSend::kAnswerBound));
         if (c.stored) {
             ASSERT_TRUE(waitUntil([&] { return posted.size() == announced + 1; })) << toastText().toStdString();
             bar->sendButtonTapped(); // the user's next tap finds the bar empty

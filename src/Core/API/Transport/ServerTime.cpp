@@ -49,6 +49,13 @@ std::optional<QDateTime> ServerTime::now()
     return pf::Clock::now().addMSecs(*offset().ms);
 }
 
+QDateTime ServerTime::sendingMoment()
+{
+    if (const std::optional<QDateTime> server = now())
+        return server->addSecs(-std::chrono::seconds(kDateSlack).count());
+    return pf::Clock::now().addSecs(-std::chrono::seconds(kDeviceSlack).count());
+}
+
 void ServerTime::forget()
 {
     QMutexLocker lock(&offset().mutex);

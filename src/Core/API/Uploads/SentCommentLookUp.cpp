@@ -58,7 +58,7 @@ WelmRequestOperation::Ptr SentCommentLookUp::read(const Sent &sent, qsizetype in
 
 qint64 SentCommentLookUp::earliest(const Sent &sent)
 {
-    return sent.startedAt.toSecsSinceEpoch() - std::chrono::seconds(kClockSlack).count();
+    return sent.startedAt.toSecsSinceEpoch();
 }
 
 bool SentCommentLookUp::isCopy(const Sent &sent, const JurvanAudioComment &comment)

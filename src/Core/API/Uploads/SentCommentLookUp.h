@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -31,12 +30,10 @@ public:
         QString text; // as sent, a reply's "回复 N：" included
         bool voice = false;
         int tenths = 0; // a clip's length as sent
-        QDateTime startedAt;
+        QDateTime startedAt; // ServerTime::sendingMoment() as the send left
         QList<List> lists; // in the order they are read
     };
     using Done = std::function<void(UncertainSend::Found found, const std::shared_ptr<JurvanAudioComment> &copy)>;
-
-    static constexpr std::chrono::minutes kClockSlack{2};
 
     SentCommentLookUp() = delete;
 

@@ -28,7 +28,6 @@ WelmRequestOperation::Ptr SentReviewLookUp::lookFrom(const Sent &sent, const QSt
 
 bool SentReviewLookUp::isCopy(const Sent &sent, const ProductReview &review)
 {
-    const QDateTime earliest = sent.startedAt.addSecs(-std::chrono::seconds(kClockSlack).count());
     return review.productId == sent.productId && review.status == 0 && review.createTime.isValid()
-        && review.createTime >= earliest;
+        && review.createTime >= sent.startedAt;
 }

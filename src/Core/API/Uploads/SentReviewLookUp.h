@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <chrono>
 #include <functional>
 
 class ProductReview;
@@ -20,11 +19,10 @@ public:
     struct Sent {
         QString orderId;
         QString productId;
-        QDateTime startedAt;
+        QDateTime startedAt; // ServerTime::sendingMoment() as the send left
     };
     using Done = std::function<void(UncertainSend::Found found)>;
 
-    static constexpr std::chrono::minutes kClockSlack{2};
     static constexpr qint32 kPageSize = 20;
 
     SentReviewLookUp() = delete;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/Transport/ServerTime.h"
 #include "Core/API/Uploads/CommentUploadTask.h"
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanMessageAudioCommentUploadTask.h"
@@ -13,7 +14,6 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanUser.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -211,7 +211,7 @@ void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task, con
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     const auto clip = std::dynamic_pointer_cast<JurvanNonimageAudioCommentUploadTask>(m_task);
     m_sent = {articleId, user ? user->userId : QString(), text, clip != nullptr, clip ? clip->duration.toInt() : 0,
-              pf::Clock::now(), listsOfSubject()};
+              ServerTime::sendingMoment(), listsOfSubject()};
     QPointer<CommentUploadSession> self(this);
     auto send = [self, task = m_task](std::function<void(UncertainSend::Outcome)> ended) {
         if (self)
@@ -242,7 +242,7 @@ void CommentUploadSession::resend()
     if (m_state != RowState::Failed || !m_task || !m_send)
         return;
     m_state = RowState::Sending;
-    m_sent.startedAt = m_send->state() == UncertainSend::State::Unchecked ? m_sent.startedAt : pf::Clock::now();
+    m_sent.startedAt = m_send->state() == UncertainSend::State::Unchecked ? m_sent.startedAt : ServerTime::sendingMoment();
     m_send->tap();
 }
 
