@@ -105,7 +105,10 @@ QString TextView::text() const
 void TextView::setText(const QString &text)
 {
     m_editor->setPlainText(text);
-    applyLook(); // a new text takes the view's alignment
+    // A new text takes the view's alignment, and its insets: the document makes its root frame
+    // anew, without them.
+    applyLook();
+    applyContainerInset();
     updatePlaceholder();
 }
 
