@@ -44,7 +44,8 @@ QVariant evaluate(pf::WebView &view, const QString &script)
 void waitForDrawing(pf::WebView &view)
 {
     // The second animation frame comes after the first was drawn.
-    evaluate(view, "requestAnimationFrame(function () { requestAnimationFrame(function () {"
+    evaluate(view, "document.documentElement.dataset.drawn = 'no';"
+                   " requestAnimationFrame(function () { requestAnimationFrame(function () {"
                    " document.documentElement.dataset.drawn = 'yes'; }); })");
     EXPECT_TRUE(waitUntil([&] { return evaluate(view, "document.documentElement.dataset.drawn").toString() == "yes"; }));
 }

@@ -26,7 +26,8 @@ namespace {
 constexpr qreal kBackgroundRise = 4;
 constexpr qreal kBorderInsetX = 10;
 constexpr qreal kBorderInsetY = 4;
-constexpr qreal kPlaceholderInsetX = 4;
+// The placeholder starts where typed text starts.
+constexpr qreal kPlaceholderInsetX = pf::TextView::kLineFragmentPadding;
 constexpr int kBorderLeftCap = 15;
 constexpr int kBorderTopCap = 18;
 const QColor kPlaceholderColor = QColor::fromRgbF(0.5647059f, 0.5647059f, 0.5647059f);

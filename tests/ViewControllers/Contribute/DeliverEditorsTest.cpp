@@ -16,6 +16,7 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Input/MyTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Forum/Contribute/JurvanDeliverPostViewController.h"
 #include "ViewControllers/Forum/Contribute/JurvanNoColumnDeliverViewController.h"
@@ -225,6 +226,26 @@ TEST_F(DeliverEditorTest, ASignedInUserPicksAColumnTypesAndPublishes)
         EXPECT_EQ(sent[QStringLiteral("title")], QStringLiteral("桥头新开了书店"));
         EXPECT_NE(top(), editor) << "the editor left";
     }
+}
+
+// A value set in code (the column, a title read from a draft) or typed starts where the rows'
+// placeholders do.
+TEST_F(DeliverEditorTest, ValuesStartWhereThePlaceholdersDo)
+{
+    auto *editor = open<JurvanDeliverPostViewController>(0, [this](auto *e) { e->setPostClip(news); });
+    const auto textLeft = [](const JVSDTextView *row) {
+        const MyTextView *text = row->textView();
+        return text->convertPointTo(text->caretRect(0).topLeft(), nullptr).x();
+    };
+    const pf::Label *placeholder = editor->titleTextView()->placeHolderLable();
+    ASSERT_TRUE(placeholder->isVisible());
+    const qreal placeholderLeft = placeholder->convertPointTo(QPointF(0, 0), nullptr).x();
+    EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("本地新闻"));
+    EXPECT_NEAR(textLeft(editor->columnTextView()), placeholderLeft, 0.5) << "the column set in code";
+    typeInto(editor->titleTextView(), QStringLiteral("周末集市"));
+    EXPECT_NEAR(textLeft(editor->titleTextView()), placeholderLeft, 0.5) << "a typed title";
+    editor->titleTextView()->setText(QStringLiteral("溪口老街修缮完工"));
+    EXPECT_NEAR(textLeft(editor->titleTextView()), placeholderLeft, 0.5) << "a title set in code";
 }
 
 TEST_F(DeliverEditorTest, PublishingFilesTheDraftSendsItAndLeaves)

@@ -3,6 +3,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 #include "Platform/UI/GestureRecognizer.h"
@@ -181,3 +182,39 @@ TEST_F(PhoneBindingViewControllerTest, GoingBackCancelsAndALateReplyTouchesNothi
 }
 
 } // namespace
+
+// The keyboard rises as the finger lifts from the code field, not under a finger still down, and
+// moves the form; a drag that starts on a field only scrolls the form back, and the next tap
+// where the number field now shows edits the number and nothing else.
+TEST_F(PhoneBindingViewControllerTest, ATapAfterTheKeyboardMovedTheFormEditsTheFieldUnderIt)
+{
+    auto *screen = open<PhoneRegisterViewController>();
+    JVSDTextView *phone = screen->phoneTextView();
+    JVSDTextView *code = screen->codeTextView();
+    const auto editing = [](JVSDTextView *field) { return field->textView()->isFirstResponder(); };
+    const auto onScreen = [](JVSDTextView *field) { return field->convertPointTo(field->bounds().center(), nullptr); };
+    const QPointF codeAt = onScreen(code);
+    uitest::Finger finger(window());
+    finger.down(codeAt);
+    uitest::settle();
+    EXPECT_FALSE(editing(code));
+    EXPECT_FALSE(pf::SimulatedKeyboard::shared().isVisible());
+    EXPECT_EQ(onScreen(code), codeAt) << "nothing moves under the finger";
+    finger.up();
+    ASSERT_TRUE(editing(code));
+    ASSERT_TRUE(waitUntil([] { return pf::SimulatedKeyboard::shared().isVisible(); }));
+    uitest::settle();
+    EXPECT_LT(onScreen(code).y(), codeAt.y()) << "the form made room for the keyboard";
+
+    finger.down(onScreen(code));
+    finger.dragBy(QPointF(0, 250), 10);
+    finger.up();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_FALSE(editing(phone)) << "a drag begins no editing";
+    finger.tap(onScreen(phone));
+    EXPECT_TRUE(editing(phone));
+    EXPECT_FALSE(editing(code));
+    QTest::keyClicks(phone->textView()->editor(), QStringLiteral("139"));
+    EXPECT_EQ(phone->text(), QStringLiteral("139"));
+    EXPECT_EQ(code->text(), QString());
+}

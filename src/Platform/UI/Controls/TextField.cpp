@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -239,18 +240,39 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_editor)
         return Control::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress && !m_editing)
-        return !becomeFirstResponder();
+    // Until editing begins the editor takes no touch: no caret, no selection under a drag.
+    if (!m_editing && EditingTap::isMouseEvent(event)) {
+        if (m_tap.follow(event, this, m_editor) && becomeFirstResponder())
+            m_editor->setCursorPosition(m_editor->cursorPositionAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        return true;
+    }
     if (m_editing && FirstResponder::focusLossEndsEditing(event))
         resignFirstResponder(true);
     return false;
 }
 
+bool TextField::beginTracking(const QPointF &point)
+{
+    m_tap.press(point);
+    return true;
+}
+
+void TextField::continueTracking(const QPointF &point)
+{
+    m_tap.move(point);
+}
+
 void TextField::endTracking(const QPointF &point, bool inside)
 {
-    Q_UNUSED(point);
-    if (inside)
+    Q_UNUSED(inside);
+    if (m_tap.release(point))
         becomeFirstResponder();
+}
+
+void TextField::touchesCancelled()
+{
+    m_tap.cancel();
+    Control::touchesCancelled();
 }
 
 QRectF TextField::textRectForBounds(const QRectF &bounds) const

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/Control.h"
 #include "Platform/Foundation/DelegatePointer.h"
+#include "Platform/UI/Controls/EditingTap.h"
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/Controls/TextInputTraits.h"
@@ -14,9 +15,9 @@ namespace pf {
 class TextChangeValidator;
 class TextFieldDelegate;
 
-// A one-line text input. Editing begins with a tap or becomeFirstResponder() (if the delegate
-// agrees) and brings up the simulated keyboard; every user edit goes through the length limit
-// and the delegate before it shows. Sends the editing events (began, changed, ended, ended on
+// A one-line text input. Editing begins with a tap (as the finger lifts) or becomeFirstResponder()
+// (if the delegate agrees) and brings up the simulated keyboard; every user edit goes through the
+// length limit and the delegate before it shows. Sends the editing events (began, changed, ended, ended on
 // return) and posts "UITextFieldTextDidBeginEditingNotification",
 // "UITextFieldTextDidChangeNotification" and "UITextFieldTextDidEndEditingNotification".
 // Text set in code is neither filtered nor reported.
@@ -72,6 +73,7 @@ public:
     bool resignFirstResponder(bool force) override;
     View *responderView() override { return this; }
     QWidget *keyReceiver() override;
+    void touchesCancelled() override;
 
     // Where the text goes within the bounds.
     virtual QRectF textRectForBounds(const QRectF &bounds) const;
@@ -83,6 +85,8 @@ public:
 protected:
     void layoutSubviews() override;
     void draw(QPainter &painter) override;
+    bool beginTracking(const QPointF &point) override;
+    void continueTracking(const QPointF &point) override;
     void endTracking(const QPointF &point, bool inside) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -97,6 +101,7 @@ private:
     QLineEdit *m_editor = nullptr;
     TextChangeValidator *m_validator = nullptr;
     TextChangeFilter m_filter;
+    EditingTap m_tap;
     DelegatePointer<TextFieldDelegate> m_delegate;
     QFont m_font;
     QColor m_textColor = Qt::black;

@@ -10,6 +10,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -104,7 +105,10 @@ QString TextView::text() const
 void TextView::setText(const QString &text)
 {
     m_editor->setPlainText(text);
-    applyLook(); // a new text takes the view's alignment
+    // A new text takes the view's alignment, and its insets: the document makes its root frame
+    // anew, without them.
+    applyLook();
+    applyContainerInset();
     updatePlaceholder();
 }
 
@@ -292,11 +296,21 @@ void TextView::updatePlaceholder()
 
 bool TextView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor->viewport() && event->type() == QEvent::MouseButtonPress && !m_editing)
-        return !becomeFirstResponder() && m_editable;
+    // Until editing begins the editor takes no touch: no caret, no selection under a drag.
+    if (watched == m_editor->viewport() && !m_editing && m_editable && EditingTap::isMouseEvent(event)) {
+        if (m_tap.follow(event, this, m_editor->viewport()) && becomeFirstResponder())
+            m_editor->setTextCursor(m_editor->cursorForPosition(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        return true;
+    }
     if (watched == m_editor && m_editing && FirstResponder::focusLossEndsEditing(event))
         resignFirstResponder(true);
     return View::eventFilter(watched, event);
+}
+
+void TextView::touchesCancelled()
+{
+    m_tap.cancel();
+    View::touchesCancelled();
 }
 
 bool TextView::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)

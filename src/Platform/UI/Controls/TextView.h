@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/DelegatePointer.h"
+#include "Platform/UI/Controls/EditingTap.h"
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/Controls/TextInputTraits.h"
@@ -16,10 +17,11 @@ class Label;
 class TextViewDelegate;
 class TextViewEditor;
 
-// A multi-line text input that scrolls its text. Editing, the keyboard, the length limit and the
-// delegate work as for text fields; a return is an edit like any other ("\n"). Posts
-// "UITextViewTextDidBeginEditingNotification", "UITextViewTextDidChangeNotification" and
-// "UITextViewTextDidEndEditingNotification". Text set in code is neither filtered nor reported.
+// A multi-line text input that scrolls its text. Editing (begun by a tap as the finger lifts),
+// the keyboard, the length limit and the delegate work as for text fields; a return is an edit
+// like any other ("\n"). Posts "UITextViewTextDidBeginEditingNotification",
+// "UITextViewTextDidChangeNotification" and "UITextViewTextDidEndEditingNotification". Text set
+// in code is neither filtered nor reported.
 class TextView : public View, public TextInputResponder
 {
     Q_OBJECT
@@ -95,6 +97,7 @@ public:
     // A tap that begins editing stays with the text view: an enclosing view's single tap (one
     // that ends editing, say) would take the keyboard away again as the finger lifts.
     bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer) override;
+    void touchesCancelled() override;
 
 protected:
     void layoutSubviews() override;
@@ -110,6 +113,7 @@ private:
     TextViewEditor *m_editor = nullptr;
     Label *m_placeholder = nullptr;
     TextChangeFilter m_filter;
+    EditingTap m_tap;
     DelegatePointer<TextViewDelegate> m_delegate;
     QFont m_font;
     QColor m_textColor = Qt::black;

@@ -29,7 +29,7 @@ ArticleToolbarView::ArticleToolbarView(const QRectF &frame, QWidget *parent)
       m_comment(makeButton(CommentTag, 168, commentImage)),
       m_more(makeButton(MoreTag, 248, QStringLiteral("article_more")))
 {
-    setBackgroundColor(skinColor(SkinPalette::m, 0.9));
+    setBackgroundColor(skinColor(SkinPalette::m));
     setAutoresizingMask(FlexibleTopMargin);
     auto *line = new pf::View(QRectF(0, 0, 320, 0.5), this);
     line->setBackgroundColor(skinColor(SkinPalette::k));

@@ -8,10 +8,11 @@ namespace pf {
 class Button;
 } // namespace pf
 
-// The translucent toolbar at the bottom of an article page: like, share, comment and more, found
-// by their tags. The visible buttons are spread by their number; the like and comment buttons
-// carry counts as titles and show the reader's opinion and whether the reader commented. The
-// page connects the buttons' actions. GUI thread.
+// The toolbar at the bottom of an article page: like, share, comment and more, found by their
+// tags. It is opaque: without the phone's blur, a body scrolled under a translucent bar showed
+// through it as ghost text. The visible buttons are spread by their number; the like and comment
+// buttons carry counts as titles and show the reader's opinion and whether the reader commented.
+// The page connects the buttons' actions. GUI thread.
 class ArticleToolbarView : public pf::View
 {
     Q_OBJECT

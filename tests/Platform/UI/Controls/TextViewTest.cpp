@@ -137,3 +137,18 @@ TEST_F(TextViewTest, EnclosingSingleTapLeavesTheFieldBeingEdited)
     EXPECT_EQ(formTaps, 1);
     EXPECT_FALSE(view->isFirstResponder());
 }
+
+// Text set in code starts where the placeholder and typed text do, however often it is set.
+TEST_F(TextViewTest, TextSetInCodeStartsWhereThePlaceholderDoes)
+{
+    view->setTextContainerInset(QMarginsF(3, 8, 0, 8));
+    view->layoutIfNeeded();
+    const pf::View *placeholder = view->subviews().first();
+    const QPointF start = placeholder->frame().topLeft();
+    EXPECT_NEAR(view->caretRect(0).left(), start.x(), 0.5) << "typed into the empty view";
+    for (const QString &text : {QStringLiteral("本地新闻"), QStringLiteral("第一行\n第二行"), QStringLiteral("阿明")}) {
+        view->setText(text);
+        EXPECT_NEAR(view->caretRect(0).left(), start.x(), 0.5) << text.toStdString();
+        EXPECT_NEAR(view->caretRect(0).top(), start.y(), 0.5) << text.toStdString();
+    }
+}
