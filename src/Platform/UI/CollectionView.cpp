@@ -48,8 +48,12 @@ void CollectionView::ensureLoaded()
 void CollectionView::reloadData()
 {
     m_loaded = true;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it)
+    // An item still shown after the reload gets its own cell back: a finger resting on the item
+    // stays on the cell it pressed, so the tap is not lost to a reload under it.
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+        m_cellsBeforeReload.insert(it.key(), it.value());
         recycleCell(it.value(), it.key());
+    }
     m_visibleCells.clear();
     m_selected.clear();
     m_itemCounts.clear();
@@ -58,6 +62,7 @@ void CollectionView::reloadData()
         m_itemCounts.append(qMax(0, m_dataSource->collectionViewNumberOfItemsInSection(this, s)));
     prepareLayout();
     layoutCells();
+    m_cellsBeforeReload.clear();
 }
 
 void CollectionView::reloadItems(const QList<IndexPath> &indexPaths)
@@ -81,7 +86,7 @@ void CollectionView::prepareLayout()
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    return m_cellPool.dequeueCell<CollectionViewCell>(identifier);
+    return m_cellPool.dequeueCell<CollectionViewCell>(identifier, m_cellsBeforeReload.value(m_obtainingPath));
 }
 
 void CollectionView::layoutSubviews()
@@ -112,7 +117,9 @@ void CollectionView::obtainCell(const IndexPath &path)
 {
     if (!m_dataSource)
         return;
+    m_obtainingPath = path;
     CollectionViewCell *cell = m_dataSource->collectionViewCellForItemAtIndexPath(this, path);
+    m_obtainingPath = IndexPath();
     if (!cell) {
         qWarning("pf::CollectionView: the data source gave no cell for item %d of section %d", path.item(),
                  path.section());

@@ -5,6 +5,7 @@
 #include "Platform/UI/ViewReusePool.h"
 #include "Platform/UI/VisibleCells.h"
 
+#include <QHash>
 #include <QList>
 #include <memory>
 
@@ -82,6 +83,8 @@ private:
     QList<int> m_itemCounts;
     VisibleCells<CollectionViewCell> m_visibleCells;
     ViewReusePool m_cellPool;
+    QHash<IndexPath, CollectionViewCell *> m_cellsBeforeReload; // while reloadData lays the items out again
+    IndexPath m_obtainingPath;                                  // while the data source makes its cell
     QList<IndexPath> m_selected;
 };
 

@@ -55,8 +55,10 @@ void ProductReviewsCommentsListView::setData(const QList<pf::CodingPtr> &data,
     m_data = data;
     m_product = product;
     m_type = type;
-    m_tableView->reloadData();
+    // The footer first: the reload places it under the rows. Sized after the reload, a footer
+    // the table already holds would stay where its new frame put it, over the first row.
     reloadTableFooterView();
+    m_tableView->reloadData();
     setNeedsLayout();
 }
 

@@ -12,6 +12,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberCopySheet.h"
@@ -113,6 +114,8 @@ void CouponNumberCheckViewController::loadCouponCodeActionView()
     const QString number = coupon()->num;
     pf::View *row = cellViewWithAttributedText(CouponNumberTexts::attributedTextForCouponNum(number),
                                                pf::TextAlignment::Left, false, true);
+    if (auto *line = row->findChild<RLBAttributedLabel *>())
+        CouponNumberTexts::fitNumberLine(*line);
     if (!number.isEmpty()) {
         auto *tap = new pf::TapGestureRecognizer;
         tap->addAction([this](pf::GestureRecognizer *recognizer) { handleCouponCodeTap(recognizer); });

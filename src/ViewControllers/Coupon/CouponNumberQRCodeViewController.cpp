@@ -271,6 +271,8 @@ pf::TableViewCell *CouponNumberQRCodeViewController::plainCell(pf::TableView *ta
     auto *label = new RLBAttributedLabel(cell->contentView());
     label->setTag(kLineLabelTag);
     label->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
+    if (identifier == kNumberIdentifier)
+        CouponNumberTexts::fitNumberLine(*label);
     return cell;
 }
 

@@ -4,9 +4,12 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ColoredLineText.h"
 
 namespace {
+
+constexpr qreal kNumberLineMinimumScale = 0.7;
 
 QVariantMap runLook(qreal fontSize, const QString &skinKey)
 {
@@ -26,6 +29,12 @@ AttributedText CouponNumberTexts::attributedTextForCouponNum(const QString &numb
     text.append(number, runLook(17, SkinPalette::d));
     text.append(CopyHint, runLook(15, SkinPalette::c));
     return text;
+}
+
+void CouponNumberTexts::fitNumberLine(RLBAttributedLabel &label)
+{
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setMinimumScaleFactor(kNumberLineMinimumScale);
 }
 
 AttributedText CouponNumberTexts::attributedTextOfCouponStatus(const JurvanCoupon &coupon, qreal fontSize)

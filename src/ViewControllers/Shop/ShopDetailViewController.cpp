@@ -48,6 +48,7 @@ const QRectF kShareButtonFrame(273, 0, 39, 44);
 const QString kShareButtonImage = QStringLiteral("image_button_share");
 constexpr qreal kFailureHeight = 160;
 constexpr qreal kFailureFontSize = 15;
+const pf::View::Autoresizing kFloatingOverBottom = pf::View::FlexibleWidth | pf::View::FlexibleTopMargin;
 
 std::unique_ptr<ShopDetailViewController> makeShopDetail(const ScreenRequest &request)
 {
@@ -142,6 +143,9 @@ void ShopDetailViewController::loadShopDetailView()
 void ShopDetailViewController::loadBottomBar()
 {
     m_bottomBar = new ConfirmBottomBar(Rules::ConfirmOrderText, this, [this](pf::Control *) { confirmButtonTapped(); });
+    // The bar and the chips keep to the page's bottom as the table does when the page's frame
+    // changes (a tab bar shown and hidden by the screens above), else they cover its last row.
+    m_bottomBar->setAutoresizingMask(kFloatingOverBottom);
     view()->addSubview(m_bottomBar);
     m_bottomBar->setHidden(true);
 }
@@ -149,6 +153,7 @@ void ShopDetailViewController::loadBottomBar()
 void ShopDetailViewController::loadTagsView()
 {
     m_tagsView = new ShopDetailTagsView();
+    m_tagsView->setAutoresizingMask(kFloatingOverBottom);
     view()->addSubview(m_tagsView);
     m_tagsView->setHidden(true);
 }

@@ -155,3 +155,19 @@ TEST_F(CollectionViewTest, TapSelectsAnItem)
     EXPECT_TRUE(view->cellForItemAtIndexPath(IndexPath(0, 4))->isSelected());
     EXPECT_EQ(view->indexPathForItemAtPoint(item.center()), IndexPath(0, 4));
 }
+
+// Data often arrives while a finger rests on an item: the item keeps its cell through the
+// reload, so the lift still selects it.
+TEST_F(CollectionViewTest, AReloadUnderARestingFingerKeepsTheTap)
+{
+    auto layout = std::make_unique<CollectionViewFlowLayout>();
+    layout->setItemSize(QSizeF(100, 100));
+    items.counts = {6};
+    CollectionView *view = make(std::move(layout));
+    uitest::Finger finger(window);
+    const QRectF item = view->frameForItemAtIndexPath(IndexPath(0, 4));
+    finger.down(item.center() + QPointF(0, 20));
+    view->reloadData();
+    finger.up();
+    EXPECT_EQ(items.selected, QList<IndexPath>{IndexPath(0, 4)});
+}

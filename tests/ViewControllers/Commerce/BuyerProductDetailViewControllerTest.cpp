@@ -29,6 +29,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Controls/NumberSelectView.h"
+#include "sample/ReplyHold.h"
 
 namespace {
 
@@ -397,3 +398,44 @@ TEST_F(BuyerProductPageTest, WithoutTheConfirmationScreenNothingOpens)
 }
 
 } // namespace
+
+// The reviews footer "查看全部46条评论" sits under the last review, while a pull is loading and
+// once the reply has filled the panel again.
+TEST_F(BuyerProductPageTest, TheReviewsFooterStaysUnderTheReviewsThroughAPull)
+{
+    auto *page = openById(QStringLiteral("8003"));
+    ASSERT_TRUE(shown(page));
+    ProductReviewsCommentsView *panel = page->reviewsCommentsCellView();
+    pf::TableView *table = panel->listView()->tableView();
+    const auto footerUnderTheRows = [&]() -> ::testing::AssertionResult {
+        auto *footer = qobject_cast<ProductReviewsCommentsReviewBottomCellView *>(table->tableFooterView());
+        if (!footer)
+            return ::testing::AssertionFailure() << "no reviews footer";
+        if (footer->textLabel()->text() != QStringLiteral("查看全部46条评论"))
+            return ::testing::AssertionFailure() << footer->textLabel()->text().toStdString();
+        const int rows = table->numberOfRowsInSection(0);
+        const qreal lastBottom = table->rectForRowAtIndexPath(pf::IndexPath(0, rows - 1)).bottom();
+        if (rows != 3 || footer->frame().top() < lastBottom)
+            return ::testing::AssertionFailure() << rows << " rows end at " << lastBottom << ", the footer starts at "
+                                                 << footer->frame().top();
+        return ::testing::AssertionSuccess();
+    };
+    const auto showPanel = [&] {
+        page->flowView()->scrollRectToVisible(panel->convertRectTo(panel->bounds(), page->flowView()), false);
+        return uitest::waitForRest(&window());
+    };
+    ASSERT_TRUE(showPanel());
+    EXPECT_TRUE(footerUnderTheRows());
+
+    sample::ReplyHold info(server, QStringLiteral("/api/product/info"));
+    page->pullTableViewToRefresh();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("product/info").size() == 2; }));
+    EXPECT_TRUE(footerUnderTheRows()) << "while loading";
+    info.release();
+    ASSERT_TRUE(waitUntil([&] { return !page->isRefreshing(); }));
+    ASSERT_TRUE(waitForPostedTasks()) << "the page has been filled again";
+    ASSERT_TRUE(showPanel());
+    writeShot(QStringLiteral("product-panel-after-pull"));
+    EXPECT_TRUE(footerUnderTheRows()) << "filled again";
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(panel, {QStringLiteral("汤头浓，面稍微软了一点。")}));
+}

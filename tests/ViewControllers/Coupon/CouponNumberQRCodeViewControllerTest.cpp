@@ -12,9 +12,12 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Pasteboard.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/RichText/RichTextFrame.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Coupon/CouponNumberQRCodeShopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberCheckViewController.h"
 #include "ViewControllers/Coupon/CouponNumberQRCodeViewController.h"
+#include "ViewControllers/Coupon/CouponNumberTexts.h"
 #include "ViewControllers/Coupon/QRCodeTableViewCell.h"
 #include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
@@ -166,4 +169,41 @@ TEST_F(CouponNumberQRCodeViewControllerTest, TheShoplessVariantFetchesTheShopOrS
     page->tableViewDidSelectRowAtIndexPath(page->tableView(), pf::IndexPath(2, 0));
     EXPECT_TRUE(waitUntil([&] { return lastOpened() && lastOpened()->className == QStringLiteral("ShopDetailViewController"); }));
     EXPECT_EQ(requestsTo(QStringLiteral("article/body")).size(), 1);
+}
+
+// A claimed coupon's number (its coupon's claim number, then its own id) is longer than the
+// sample's: both number pages show it whole with "（点击复制）" on a 320-point screen.
+TEST_F(CouponNumberQRCodeViewControllerTest, AClaimedCouponsLongNumberShowsWholeWithItsCopyHint)
+{
+    std::shared_ptr<JurvanCoupon> claimed;
+    bool answered = false;
+    JurvanSDLibraryCoupons::getCouponNumberWithCouponId(QStringLiteral("9001"),
+                                                        [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                                            claimed = JurvanCoupon::fromDictionary(reply);
+                                                            answered = true;
+                                                        });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    ASSERT_NE(claimed, nullptr);
+    const QString num = claimed->num;
+    ASSERT_GE(num.size(), 12) << num.toStdString();
+    const auto lineOf = [&](pf::View *page) -> RLBAttributedLabel * {
+        for (auto *label : page->findChildren<RLBAttributedLabel *>())
+            if (label->text() == CouponNumberTexts::NumberLabel + num + CouponNumberTexts::CopyHint)
+                return label;
+        return nullptr;
+    };
+
+    QRCodePage *page = push(new QRCodePage(numberRecord(num)));
+    ASSERT_TRUE(numberShown(page, num));
+    shoot(QStringLiteral("coupon-number-qrcode-claimed"));
+    RLBAttributedLabel *line = lineOf(page->view());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->frame().width(), 290);
+    EXPECT_FALSE(line->displayedFrame()->isTruncated()) << "the QR page";
+
+    auto *check = push(new CouponNumberCheckViewController(numberRecord(num)));
+    shoot(QStringLiteral("coupon-number-check-claimed"));
+    line = lineOf(check->view());
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->displayedFrame()->isTruncated()) << "the check page";
 }

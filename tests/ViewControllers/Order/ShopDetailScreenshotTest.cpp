@@ -3,11 +3,13 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 #include "ViewControllers/Shared/ShopCells/JurvanShopDetailView.h"
 #include "ViewControllers/Shop/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/ProductItemView.h"
 #include "ViewControllers/Shop/ShopDetailRules.h"
 #include "ViewControllers/Shop/ShopDetailTagsView.h"
 
@@ -92,3 +94,34 @@ TEST_F(ShopDetailScreenshotTest, ADeletedShopShowsItsAlert)
 }
 
 } // namespace
+
+// The order bar and the delivery chips float over the table's bottom, which is inset by the
+// chips' height. When the page's frame changes under them (a tab bar shown by a screen pushed
+// over the page, then hidden again) while a quantity changes, they keep to the page's bottom,
+// so the lowest row's price shows above the chips.
+TEST_F(ShopDetailScreenshotTest, TheChipsNeverCoverTheLowestRowsPrice)
+{
+    ShopDetailViewController *page = shownPage(QStringLiteral("6003"), 7);
+    pf::View *container = stack->view();
+    const QRectF full = container->frame();
+    container->setFrame(full.adjusted(0, 0, 0, -49));
+    pf::NotificationCenter::defaultCenter().post(JurvanProductTableViewCell::ProductCountDidChangeNotification,
+                                                 QVariant::fromValue(pf::CodingPtr(page->products().first())),
+                                                 {{JurvanProductTableViewCell::CountKey, 1}});
+    ASSERT_TRUE(waitForPostedTasks()) << "the bar shows the new total";
+    container->setFrame(full);
+    pf::TableView *table = page->tableView();
+    table->setContentOffset(table->maximumContentOffset(), false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    writeShot(QStringLiteral("shop-page-bottom"));
+
+    const QRectF bar = page->bottomBar()->frame();
+    EXPECT_EQ(bar.bottom(), page->view()->bounds().bottom());
+    EXPECT_EQ(page->tagsView()->frame().bottom(), bar.top());
+    EXPECT_EQ(table->frame().bottom(), bar.top());
+    const pf::IndexPath last(table->numberOfSections() - 1, table->numberOfRowsInSection(table->numberOfSections() - 1) - 1);
+    auto *row = qobject_cast<JurvanProductTableViewCell *>(table->cellForRowAtIndexPath(last));
+    ASSERT_NE(row, nullptr);
+    pf::Label *price = row->itemView()->priceLabel();
+    EXPECT_LE(price->convertRectTo(price->bounds(), page->view()).bottom(), page->tagsView()->frame().top());
+}

@@ -88,6 +88,12 @@ protected:
         return home;
     }
     int requestsTo(const char *path) { return int(server.requests().to(QString::fromLatin1(path)).size()); }
+    // The name the screen on top of the stack was made by.
+    QString topName() const
+    {
+        pf::ViewController *top = stack()->topViewController();
+        return top ? top->objectName() : QString();
+    }
     QStringList openedNames() const
     {
         QStringList names;

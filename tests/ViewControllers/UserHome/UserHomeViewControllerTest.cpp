@@ -36,6 +36,7 @@
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemViewCell.h"
 #include "support/ScopedNow.h"
 #include "support/TempDataRoot.h"
+#include "sample/ReplyHold.h"
 
 #include <QJsonObject>
 
@@ -368,20 +369,28 @@ TEST_F(UserHomePageTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
     EXPECT_FALSE(orders->badgeLabel()->isHidden());
 
     uitest::Finger(window()).tap(orders->convertPointTo(orders->bounds().center(), nullptr));
-    uitest::settle();
-    ASSERT_EQ(openedNames(), QStringList{QStringLiteral("PlacedOrderManagementViewController")});
-    EXPECT_EQ(opened.first()->title(), QStringLiteral("我的订单"));
-    EXPECT_TRUE(opened.first()->hidesBottomBarWhenPushed());
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    ASSERT_EQ(topName(), QStringLiteral("PlacedOrderManagementViewController"));
+    EXPECT_EQ(stack()->topViewController()->title(), QStringLiteral("我的订单"));
+    EXPECT_TRUE(stack()->topViewController()->hidesBottomBarWhenPushed());
 
-    // A merchant's "店铺" opens his shops, not the shop editor.
+    // A merchant's "店铺" opens his shops, not the shop editor. The counts the home asks for as
+    // it shows again rebuild the grid under a finger resting on the entry; the lift still opens it.
+    sample::ReplyHold counts(server, QStringLiteral("/api/app/counts"));
     stack()->popToViewController(home, false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
     auto *shops = qobject_cast<JurvanUserHomeShopItemViewCell *>(
         home->shopItemView()->collectionView()->cellForItemAtIndexPath(pf::IndexPath(1, 0)));
     ASSERT_NE(shops, nullptr);
     ASSERT_EQ(shops->textLabel()->text(), QStringLiteral("店铺"));
-    uitest::Finger(window()).tap(shops->convertPointTo(shops->bounds().center(), nullptr));
-    uitest::settle();
-    EXPECT_EQ(openedNames().value(1), QStringLiteral("CreatedShopListViewController"));
+    uitest::Finger finger(window());
+    finger.down(shops->convertPointTo(shops->bounds().center(), nullptr));
+    counts.release();
+    ASSERT_TRUE(waitUntil([home] { return !home->isRefreshing(); }));
+    ASSERT_TRUE(waitForPostedTasks()) << "the badges' reload has run";
+    finger.up();
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(topName(), QStringLiteral("CreatedShopListViewController"));
 
     stack()->popToViewController(home, false);
     home->user()->shop = false;
