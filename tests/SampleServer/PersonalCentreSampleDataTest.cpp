@@ -136,6 +136,24 @@ TEST_F(PersonalCentreSampleDataTest, ASignInIsKeptAndTakenOnceADay)
     }
 }
 
+// The counts' level and gap to the next level are the level page's, before and after a day's
+// sign-in, and for an account that has no score yet.
+TEST_F(PersonalCentreSampleDataTest, TheCountsTellTheLevelAndGapOfTheScore)
+{
+    for (const std::string who : {"aming", "chake", "xiaoyu", "xiaobian", "qixing"}) {
+        for (const char *when : {"before the sign-in", "after it"}) {
+            const QJsonObject score = object("/api/user/score", who);
+            const QJsonObject counts = object("/api/app/counts?user=1&contrib=1", who).value("user").toObject();
+            EXPECT_EQ(counts.value("level"), QJsonValue(QString::number(score.value("level").toInt()))) << who << ' ' << when;
+            EXPECT_EQ(counts.value("levelGap"), score.value("gap")) << who << ' ' << when;
+            object("/api/user/sign", who);
+        }
+    }
+    const QJsonObject signedOut = object("/api/app/counts?user=1&contrib=1", "").value("user").toObject();
+    EXPECT_EQ(signedOut.value("level"), QJsonValue("1"));
+    EXPECT_EQ(signedOut.value("levelGap"), QJsonValue(100));
+}
+
 TEST_F(PersonalCentreSampleDataTest, TheMessageCentrePagesMessagesOfEveryKindAboutRecordsThatExist)
 {
     const QJsonArray messages = walk([](const QString &offset) { return "/api/user/messages?type=-1&offset=" + offset.toStdString(); },

@@ -11,9 +11,10 @@ namespace pf {
 class Label;
 } // namespace pf
 
-// An article in the search results: a title of up to two lines (18 points) and under it the
-// source and topic split by "  /  " (12 points). Sample texts show until the screen sets its own;
-// an article picture, when given, stands at the left and moves the texts right. 86 points high.
+// An article in the search results: a title of up to two lines (18 points) and 10 points under
+// it the source and topic split by "  /  " (12 points), the two together in the middle of the
+// row. Sample texts show until the screen sets its own; an article picture, when given, stands
+// at the left and moves the texts right. 86 points high.
 class JVSDArticleListCell : public pf::TableViewCell
 {
     Q_OBJECT
@@ -46,12 +47,15 @@ public:
     JVSDBorderImageView *articleImageView() const { return m_articleImageView; }
 
 private:
-    // The title's size at 18 points in the room, cut at the tail.
+    // The title's size at 18 points in the width: at most two lines.
     static QSizeF titleSize(const QString &title, qreal width);
+    void layoutTexts();
+    void restoreMetaWidth();
 
     pf::Label *m_titleLabel;
     JVSDSpliterLabelView *m_spliterLabel;
     JVSDBorderImageView *m_articleImageView = nullptr;
+    qreal m_titleWidth;
     QString m_title;
     QString m_sourceName;
     QString m_topicName;

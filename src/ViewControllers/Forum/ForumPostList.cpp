@@ -37,6 +37,12 @@ std::shared_ptr<JurvanUser> ForumPostList::userAt(int row) const
     return row >= 0 && row < count() ? std::dynamic_pointer_cast<JurvanUser>(m_rows.at(row)) : nullptr;
 }
 
+void ForumPostList::showStored(const Rows &rows)
+{
+    m_rows = rows;
+    m_showsStored = true;
+}
+
 int ForumPostList::removePost(const std::shared_ptr<JurvanPost> &post)
 {
     const int row = static_cast<int>(m_rows.indexOf(post));
@@ -122,8 +128,10 @@ void ForumPostList::answered(bool first, const QVariantMap &result)
         m_paging.takeCursor(result.value(JurvanSDLibraryBase::NextKey).toString());
     page.failed = !rows;
     if (rows) {
-        if (first)
+        if (first) {
             m_rows = *rows;
+            m_showsStored = false;
+        }
         else
             m_rows.append(*rows);
         page.remind = std::dynamic_pointer_cast<JurvanPostRemind>(

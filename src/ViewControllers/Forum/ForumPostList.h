@@ -52,7 +52,9 @@ public:
 
     const Rows &rows() const { return m_rows; }
     int count() const { return static_cast<int>(m_rows.size()); }
-    void setRows(const Rows &rows) { m_rows = rows; }
+    // The rows kept on the device, shown until a first page replaces them.
+    void showStored(const Rows &rows);
+    bool showsStored() const { return m_showsStored && !m_rows.isEmpty(); }
     std::shared_ptr<JurvanPost> postAt(int row) const;
     std::shared_ptr<JurvanUser> userAt(int row) const;
     // Takes the post out; its former row, or -1 when it was not listed.
@@ -79,6 +81,7 @@ private:
 
     ForumListMode m_mode;
     Rows m_rows;
+    bool m_showsStored = false;
     CursorPaging m_paging{&ForumListRules::isEnd};
     JurvanSDLibraryBase::OperationPtr m_running;
     bool m_runningFirst = false;

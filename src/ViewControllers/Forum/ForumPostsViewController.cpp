@@ -222,7 +222,7 @@ void ForumPostsViewController::pageAnswered(const ForumPostList::Page &page)
         m_paged.resetTableDragFooterView();
     m_paged.setIsNoMore(m_list->isNoMore());
     if (page.failed) {
-        toast(FailedToLoadText);
+        toast(m_list->showsStored() ? StoredShownText : FailedToLoadText);
         return;
     }
     if (page.ended)

@@ -42,6 +42,7 @@ class ForumPostsViewController : public SharableArticleViewController,
 
 public:
     static inline const QString FailedToLoadText = FetchTexts::Failed;
+    static inline const QString StoredShownText = FetchTexts::FailedShowingStored;
     static inline const QString PostCellIdentifier = QStringLiteral("CellIdentifier");
     static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 

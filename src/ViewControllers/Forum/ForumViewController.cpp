@@ -1,6 +1,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/Forum/ForumViewController.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Drafts/PublishedPostWatch.h"
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -14,6 +15,7 @@
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
@@ -122,17 +124,41 @@ void ForumViewController::viewDidLoad()
     const int iconStyle = theme.startsWith(QLatin1String("grey")) || theme.endsWith(QLatin1String("blue_square01")) ? 0 : 1;
     navigationBar()->addCenterButtonWithTarget(this, [this](pf::Control *) { navigationCenterButtonTapped(); }, true,
                                                iconStyle);
-    if (auto cached = CodingList::fromVariant<JurvanPost>(JurvanSDLibraryLegacyFeeds::getLocalAllPosts())) {
-        ForumPostList::Rows rows;
-        for (const auto &post : *cached)
-            rows.append(post);
-        list()->setRows(rows);
-    }
+    startOver();
+    // The editor leaves before its post is sent: the list hears of it from the upload queue.
+    new PublishedPostWatch(PublishedPostWatch::isForumPost, [this] { pullTableViewToRefresh(); }, this);
+    pf::NotificationCenter::defaultCenter().addObserver(this, JurvanSDLibraryAccount::NewUserDidStoreNotification,
+                                                        [this](const pf::Notification &) {
+                                                            pf::MainQueue::post(this, [this] { userDidStore(); });
+                                                        });
+}
+
+void ForumViewController::startOver()
+{
+    m_listUserId = JurvanSDLibraryAccount::loggedInUserId();
+    ForumPostList::Rows rows;
+    for (const auto &post : CodingList::fromVariant<JurvanPost>(JurvanSDLibraryLegacyFeeds::getLocalAllPosts())
+                                .value_or(QList<std::shared_ptr<JurvanPost>>()))
+        rows.append(post);
+    list()->showStored(rows);
     list()->setMode(ForumListMode::posts(0, 0));
     tableView()->reloadData();
     pullTableViewToRefresh();
-    // The editor leaves before its post is sent: the list hears of it from the upload queue.
-    new PublishedPostWatch(PublishedPostWatch::isForumPost, [this] { pullTableViewToRefresh(); }, this);
+}
+
+// A stored profile change of the same user changes nothing here.
+void ForumViewController::userDidStore()
+{
+    if (JurvanSDLibraryAccount::loggedInUserId() == m_listUserId)
+        return;
+    dismissMenus();
+    m_selectedRow.reset();
+    if (m_dropDownSheet)
+        m_dropDownSheet->selectTitleAtIndexPath(pf::IndexPath(0, ForumListRules::kAllPostsRow), false);
+    setTitle(m_originalTitle);
+    navigationBar()->setTitle(title());
+    layoutTable(false);
+    startOver();
 }
 
 void ForumViewController::navigationCenterButtonTapped()

@@ -69,11 +69,16 @@ protected:
     void dismissMenus() override;
 
 private:
+    // The default list from the user's stored copy, then a refresh: on opening and whenever
+    // another user signs in or out, so that the board (and the copy kept of it) is his.
+    void startOver();
+    void userDidStore();
     void openMessages(const QString &title);
     void unblock(const std::shared_ptr<JurvanUser> &user);
 
     std::optional<int> m_naviButtonStyle;
     QString m_originalTitle;
+    QString m_listUserId;
     std::optional<int> m_selectedRow;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;
     QPointer<JVSDReminderView> m_reminder;

@@ -46,6 +46,7 @@ namespace {
 
 const QString weChatVendorId = QStringLiteral("16");
 const QString qqVendorId = QStringLiteral("15");
+constexpr int microblogVendorId = 11;
 
 void showToast(pf::View *view, const QString &text)
 {
@@ -225,9 +226,16 @@ void JurvanNewLoginViewController::navigationLeftButtonTapped()
 void JurvanNewLoginViewController::vendorsListViewDidSelectVendorText(JurvanVendorsListView *,
                                                                       const std::shared_ptr<JurvanVendor> &vendor)
 {
+    const int vendorId = vendor ? RecordReader::intValue(vendor->vendorId) : 0;
+    // The microblog platform takes a sign-on only for the app key the portal gives it: without
+    // one it never starts, and the page says so instead of waiting.
+    if (vendorId == microblogVendorId && vendor->ssoKey.isEmpty()) {
+        showToast(view(), MicroblogUnavailableText);
+        return;
+    }
     JVSDUtilitiesToast::showToastInView(view(), BindingText, JVSDUtilitiesToast::kGravityCenter);
-    switch (vendor ? RecordReader::intValue(vendor->vendorId) : 0) {
-    case 11:
+    switch (vendorId) {
+    case microblogVendorId:
         socialAuthorize(SocialSignInFailure::Vendor::SinaWeibo);
         break;
     case 12:

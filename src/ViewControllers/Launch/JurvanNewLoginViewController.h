@@ -32,6 +32,7 @@ class JurvanNewLoginViewController : public JurvanScrollViewController, public J
 
 public:
     static inline const QString BindingText = QStringLiteral("绑定中…");
+    static inline const QString MicroblogUnavailableText = QStringLiteral("新浪微博登录暂不可用，请用其他方式登录");
 
     explicit JurvanNewLoginViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanNewLoginViewController() override;

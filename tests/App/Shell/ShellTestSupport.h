@@ -6,6 +6,7 @@
 #include "App/Shell/ShutdownFlush.h"
 #include "App/Shell/UpdateTasks.h"
 #include "App/Shell/UserTrackManager.h"
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Hosts/WelmHostDiscovery.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonValue>
 #include <QObject>
 #include <QStringList>
 
@@ -96,6 +98,17 @@ protected:
         delegate.reset();
         processEventsFor(10);
         JurvanAppStatus::sharedInstance().clearStatus();
+    }
+    // The sample server's answer to a password sign-in ("user" and "token"); nothing is stored.
+    static QJsonValue signInReply(const QString &userName)
+    {
+        std::optional<QJsonValue> reply;
+        JurvanSDLibrarySession::loginWithUserName(userName, QStringLiteral("yunxi123"),
+                                                  [&reply](const QJsonValue &value, const std::optional<pf::Error> &) {
+                                                      reply = value;
+                                                  });
+        EXPECT_TRUE(waitUntil([&reply] { return reply.has_value(); }));
+        return reply.value_or(QJsonValue());
     }
     qsizetype outcomeCount() const
     {

@@ -2,6 +2,8 @@
 
 #include "App/Shell/CachedColumns.h"
 #include "App/Shell/StartupStatusView.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/CollectionView.h"
@@ -19,6 +21,7 @@
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
+#include "ViewControllers/Forum/ForumViewController.h"
 
 #include <QJsonArray>
 
@@ -68,6 +71,29 @@ QList<qsizetype> shownOnEachFeedTab()
         shown.append(shownArticles(feeds));
     }
     return shown;
+}
+
+// The forum tab selected as a tap would, once its first page has been answered either way.
+ForumViewController *openForumTab()
+{
+    auto *tabs = qobject_cast<JVTabBarController *>(JurvanAppDelegateServices::current()->rootTabBarController());
+    const QList<pf::ViewController *> controllers = tabs ? tabs->viewControllers() : QList<pf::ViewController *>();
+    for (int index = 0; index < controllers.size(); ++index) {
+        auto *stack = qobject_cast<pf::NavigationController *>(controllers.at(index));
+        auto *forum = stack ? qobject_cast<ForumViewController *>(stack->topViewController()) : nullptr;
+        if (!forum)
+            continue;
+        tabs->tabBarDidSelectTabAtIndex(tabs->tabBar(), index);
+        EXPECT_TRUE(waitUntil([forum] { return forum->isViewLoaded() && !forum->list()->isLoading(); }));
+        return forum;
+    }
+    return nullptr;
+}
+
+QString toastIn(pf::View *view)
+{
+    auto *label = qobject_cast<pf::Label *>(view->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+    return label ? label->text() : QString();
 }
 
 } // namespace
@@ -196,4 +222,41 @@ TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeeds)
         stop();
         server.faults().clearAll();
     }
+}
+
+// Offline, the forum tab shows the posts it stored when it last reached the server for the user
+// signed in, and says that they are the stored ones. The tab opened before he signed in follows
+// him, so what it stores is his.
+TEST_F(ShellTest, AStartWithoutTheServerShowsTheStoredForum)
+{
+    launch();
+    ForumViewController *online = openForumTab();
+    ASSERT_NE(online, nullptr) << "the sample portal has a forum tab";
+    ASSERT_GT(online->list()->count(), 0);
+    const int askedAsGuest = int(server.requests().to(QStringLiteral("/api/contrib/list")).size());
+    const QJsonValue aming = signInReply(QStringLiteral("aming"));
+    JurvanSDLibraryAccount::setUser(JurvanUser::fromDictionary(aming[QStringLiteral("user")]),
+                                    aming[QStringLiteral("token")].toString());
+    ASSERT_TRUE(waitUntil([&] {
+        return int(server.requests().to(QStringLiteral("/api/contrib/list")).size()) > askedAsGuest
+            && !online->list()->isLoading();
+    }));
+    const int stored = online->list()->count();
+    ASSERT_GT(stored, 0);
+    EXPECT_TRUE(toastIn(online->view()).isEmpty());
+    stop();
+
+    ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
+    launch();
+    EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
+    ForumViewController *offline = openForumTab();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(offline->list()->count(), stored);
+    EXPECT_EQ(offline->tableView()->numberOfRowsInSection(0), stored);
+    EXPECT_EQ(toastIn(offline->view()), ForumPostsViewController::StoredShownText);
+
+    offline->navigationRefreshButtonTapped();
+    ASSERT_TRUE(waitUntil([offline] { return !offline->list()->isLoading() && !offline->isRefreshing(); }));
+    EXPECT_EQ(offline->list()->count(), stored) << "a refresh that fails keeps them";
+    EXPECT_EQ(toastIn(offline->view()), ForumPostsViewController::StoredShownText);
 }

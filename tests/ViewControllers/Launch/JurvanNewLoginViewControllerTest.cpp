@@ -149,9 +149,15 @@ TEST_F(JurvanNewLoginViewControllerTest, EveryOutcomeOfASocialSignInEndsTheBusyT
     EXPECT_EQ(toastText(), QString()) << "a vendor this page cannot sign in with";
     EXPECT_EQ(bridges->requests, 0);
 
+    landing->vendorsListViewDidSelectVendorText(landing->vendorsListView(), vendor(QStringLiteral("11")));
+    EXPECT_EQ(toastTextNow(), JurvanNewLoginViewController::MicroblogUnavailableText)
+        << "a microblog without the portal's app key cannot start";
+    EXPECT_EQ(bridges->requests, 0);
+
     bridges->result = {{QStringLiteral("cancel"), true}, {QStringLiteral("message"), QStringLiteral("出错了")}};
     bridges->error = pf::Error::withDescription(QStringLiteral("JurvanUnsucceedErrorDomain"), 10002, QStringLiteral("x"));
-    landing->vendorsListViewDidSelectVendorText(landing->vendorsListView(), vendor(QStringLiteral("11")));
+    landing->vendorsListViewDidSelectVendorText(
+        landing->vendorsListView(), JurvanVendor::fromDictionary(QJsonObject{{"id", "11"}, {"key", QJsonObject{{"token", "3387206621"}}}}));
     EXPECT_EQ(toastTextNow(), JurvanNewLoginViewController::BindingText);
     EXPECT_TRUE(waitForToast(QStringLiteral("取消授权")));
     bridges->result = {};

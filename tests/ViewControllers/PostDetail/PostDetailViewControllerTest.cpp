@@ -1,6 +1,9 @@
 #include "ViewControllers/PostDetail/PostDetailTestSupport.h"
 
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Platform/UI/ViewRenderer.h"
+#include "UICommon/Comments/JVSDCommentListCell.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
@@ -205,4 +208,28 @@ TEST_F(PostDetailViewControllerTest, CommentsOpenTheListWithThePostAndItsCount)
     EXPECT_EQ(list->articleId(), QStringLiteral("5002"));
     EXPECT_EQ(list->post(), post);
     EXPECT_EQ(list->commentsCount(), 1);
+}
+
+// A short post: under 热门评论 come its comments and nothing else, no empty rows with lines.
+TEST_F(PostDetailViewControllerTest, TheHotCommentsEndWithTheirLastComment)
+{
+    PostDetailViewController *page = open(forumPost(QStringLiteral("5009")));
+    ASSERT_TRUE(waitUntil([page] { return page->comments().size() == 2; }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    pf::TableView *table = page->tableView();
+    const int comments = table->numberOfSections() - 1;
+    ASSERT_EQ(table->numberOfRowsInSection(comments), 3) << "the header and two comments";
+    for (int row = 1; row < 3; ++row) {
+        auto *cell = qobject_cast<JVSDCommentListCell *>(table->cellForRowAtIndexPath(pf::IndexPath(comments, row)));
+        ASSERT_TRUE(cell) << row;
+        EXPECT_FALSE(cell->comment()->commentText.isEmpty()) << row;
+    }
+    // Below the last row the table shows its own colour alone: no line of an empty row.
+    const QRectF last = table->rectForRowAtIndexPath(pf::IndexPath(comments, 2));
+    const qreal below = last.bottom() - table->contentOffset().y();
+    ASSERT_LT(below + 20, table->bounds().height() - table->contentInset().bottom()) << "room below the comments";
+    const QImage shot = pf::ViewRenderer::render(table, 1);
+    const QColor ground = table->backgroundColor();
+    for (int y = int(below) + 2; y < int(table->bounds().height() - table->contentInset().bottom()); ++y)
+        ASSERT_EQ(shot.pixelColor(160, y).rgb(), ground.rgb()) << "a line at " << y;
 }

@@ -10,6 +10,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Articles/JVSDArticleListCell.h"
+#include "UICommon/Articles/JVSDSpliterLabelView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -204,3 +205,51 @@ TEST_F(SearchArticlesViewControllerTest, ARowOpensTheScreenOfItsArticle)
 }
 
 } // namespace
+
+// Every result row shows its source line (the source, the column, or both with " / "), article
+// rows are as high as one another with their texts inside, and rows are separated.
+TEST_F(SearchArticlesViewControllerTest, ResultRowsShowTheirSourceLinesEvenlyAndSeparated)
+{
+    const struct
+    {
+        const char *keyword;
+        QString firstArticleLine;
+    } cases[] = {{"云溪", QStringLiteral("云溪日报  /  本地新闻")}, {"米粉", QStringLiteral("美食探店")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keyword);
+        SearchArticlesViewController *screen = show();
+        search(screen, QString::fromUtf8(c.keyword));
+        ASSERT_TRUE(waitUntil([&] { return !screen->searchResults().isEmpty(); }));
+        ASSERT_TRUE(uitest::waitForRest(&window()));
+        pf::TableView *table = screen->tableView();
+        EXPECT_EQ(table->separatorStyle(), pf::TableView::SeparatorStyle::SingleLine);
+        EXPECT_GT(table->separatorColor().alpha(), 0);
+        QStringList articleLines;
+        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            const pf::IndexPath path(0, row);
+            table->scrollToRowAtIndexPath(path, pf::TableView::ScrollPosition::None, false);
+            pf::TableViewCell *cell = table->cellForRowAtIndexPath(path);
+            if (auto *promoted = qobject_cast<AdSearchResultTableViewCell *>(cell)) {
+                EXPECT_TRUE(promoted->detailTextLabel()->text().contains(QStringLiteral(" / "))) << row;
+                continue;
+            }
+            auto *article = qobject_cast<JVSDArticleListCell *>(cell);
+            ASSERT_TRUE(article) << row;
+            const JVSDSpliterLabelView *meta = article->spliterLabel();
+            const QString line = meta->leftLabel()->text() + meta->spliterLabel()->text() + meta->rightLabel()->text();
+            EXPECT_FALSE(line.trimmed().isEmpty()) << "row " << row << ": " << article->title().toStdString();
+            articleLines.append(line);
+            // Whole, also in a row used before for an article with a topic alone.
+            for (const pf::Label *part : {meta->leftLabel(), meta->rightLabel()}) {
+                EXPECT_LE(part->frame().right(), meta->frame().width()) << row;
+                EXPECT_NEAR(part->frame().width(), part->sizeThatFits(QSizeF()).width(), 1) << row;
+            }
+            EXPECT_NEAR(table->rectForRowAtIndexPath(path).height(), JVSDArticleListCell::height(), 0.001);
+            EXPECT_LE(meta->frame().bottom(), JVSDArticleListCell::height()) << row;
+            EXPECT_NEAR(article->titleLabel()->frame().top(), JVSDArticleListCell::height() - meta->frame().bottom(), 1)
+                << "row " << row << ": no gap of its own under the source line";
+        }
+        ASSERT_FALSE(articleLines.isEmpty());
+        EXPECT_EQ(articleLines.first(), c.firstArticleLine);
+    }
+}

@@ -133,6 +133,8 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderTakeOne(templateObject.value(QLatin1String("$takeOne")));
     if (templateObject.contains(QLatin1String("$select")))
         return renderSelect(templateObject.value(QLatin1String("$select")).toObject());
+    if (templateObject.contains(QLatin1String("$one")))
+        return renderOne(templateObject.value(QLatin1String("$one")));
     if (templateObject.contains(QLatin1String("$jsonTextOf"))) {
         const auto value = render(templateObject.value(QLatin1String("$jsonTextOf")));
         return value ? convert(QStringLiteral("jsonText"), *value) : std::nullopt;
@@ -193,6 +195,14 @@ std::optional<QJsonValue> TemplateRenderer::renderSelect(const QJsonObject &step
             selected.append(record);
     }
     return selected;
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderOne(const QJsonValue &list) const
+{
+    const auto rendered = render(list);
+    if (!rendered || !rendered->isArray() || rendered->toArray().isEmpty())
+        return std::nullopt;
+    return rendered->toArray().first();
 }
 
 std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, const QJsonValue &item) const

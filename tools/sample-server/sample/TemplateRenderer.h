@@ -47,6 +47,7 @@ private:
     std::optional<QJsonValue> renderSum(const QJsonValue &parts) const;
     // The records of a collection that match, the first "limit" of them (all without one).
     std::optional<QJsonValue> renderSelect(const QJsonObject &step) const;
+    std::optional<QJsonValue> renderOne(const QJsonValue &list) const;
     // A stock after one is taken: one less above 0; 0 and the unlimited -1 stay.
     std::optional<QJsonValue> renderTakeOne(const QJsonValue &expression) const;
     std::optional<qint64> wholeNumber(const QJsonValue &expression) const;

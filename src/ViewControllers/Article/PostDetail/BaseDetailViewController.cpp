@@ -101,6 +101,9 @@ void BaseDetailViewController::loadView()
     m_tableView->setDelegate(m_commentsSection);
     m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF());
+    // The list ends with its last comment: a plain table without a footer would draw the lines of
+    // empty rows below it.
+    m_tableView->setTableFooterView(new pf::View(QRectF(0, 0, root->bounds().width(), 0)));
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     setView(root);
 }
