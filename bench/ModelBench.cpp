@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -75,6 +76,17 @@ ClipPageReply clipPageOf(const WelmAPIResponseSerializer &serializer, const QByt
 
 constexpr int kPageRounds = 200;
 
+// glibc keeps small blocks just freed aside and merges them at the next large request: without
+// this, a side paid inside its timing for merging what letting go of its last result freed. A
+// large block (below the size glibc maps on its own) asked for and given back does that merge.
+void settleFreedMemory()
+{
+    constexpr std::size_t kLargeBlock = 64 * 1024;
+    void *block = std::malloc(kLargeBlock);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 // The app's path and a bare QJsonDocument parse of the same bytes, in turns after a warm-up, a
 // fixed count of rounds; the ratio is the median of the rounds' own.
 double feedRecordsToParse(int items)
@@ -89,10 +101,12 @@ double feedRecordsToParse(int items)
     bench::InTurns turns(
         [&] {
             page.reset();
+            settleFreedMemory();
             return bench::InTurns::seconds([&] { page = clipPageOf(*serializer, bytes); });
         },
         [&] {
             parsed.reset();
+            settleFreedMemory();
             return bench::InTurns::seconds([&] { parsed = QJsonDocument::fromJson(bytes); });
         });
     turns.run(kPageRounds);

@@ -3,9 +3,13 @@
 // server on loopback. A first launch on an empty data folder and a returning one on a folder with
 // the stored columns are set beside the same measure of an empty window of the same libraries
 // (this program with --empty-window, which links every layer the app links), the three in turns
-// round by round after a warm-up round; each ratio is the median of the rounds' ratios. The app's
-// own trace gives the share of each launch step, and when the start-up call is issued: the launch
-// goes on while the server answers, so the call must come before the window and the root.
+// round by round after a warm-up round; each ratio is the median of the rounds' ratios. The
+// returning folder is made by a launch left running until it has stored what a returning user
+// has (the column list, the first column's feed, its articles, pictures) and then ended as a user
+// ends it; the program stops, without a ratio, when any of them is missing before the first round
+// or after the last. The app's own trace gives the share of each launch step, and when the
+// start-up call is issued: the launch goes on while the server answers, so the call must come
+// before the window and the root.
 //
 //   StartupBench [rounds]    (offscreen; QT_QPA_PLATFORM is set when absent)
 
@@ -15,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,6 +111,75 @@ QStringList appArguments(const LocalServer &server, const QString &dataRoot)
             QStringLiteral("--resources"), QStringLiteral(PORTAL_RESOURCES_DIR), QStringLiteral("--launch-trace")};
 }
 
+// What a returning launch finds stored, by kind, under the data folder's caches: each kind's
+// files (a path pattern below the caches folder, "*" standing for any one name).
+struct StoredKind
+{
+    const char *name;
+    QStringList pattern;
+};
+
+const StoredKind kStoredKinds[] = {
+    {"the column list", {"*_appItems", "user_appItems"}},
+    {"the home feed", {"*_feeds", "user_feeds"}},
+    {"a column's feed", {"*_clips", "clip_*_articles"}},
+    {"articles", {"*_articles", "*"}},
+    {"pictures", {"ImageCache", "*"}},
+};
+
+int storedCount(const QString &dataRoot, const StoredKind &kind)
+{
+    int count = 0;
+    const QDir caches(dataRoot + QStringLiteral("/Library/Caches"));
+    for (const QString &folder : caches.entryList({kind.pattern.first()}, QDir::Dirs | QDir::NoDotAndDotDot))
+        count += int(QDir(caches.filePath(folder)).entryList({kind.pattern.last()}, QDir::Files).size());
+    return count;
+}
+
+// The kinds of which nothing is stored.
+QStringList missingStoredColumns(const QString &dataRoot)
+{
+    QStringList missing;
+    for (const StoredKind &kind : kStoredKinds) {
+        if (storedCount(dataRoot, kind) == 0)
+            missing.append(QLatin1String(kind.name));
+    }
+    return missing;
+}
+
+QString storedSummary(const QString &dataRoot)
+{
+    QStringList counts;
+    for (const StoredKind &kind : kStoredKinds)
+        counts.append(QStringLiteral("%1 %2").arg(QLatin1String(kind.name)).arg(storedCount(dataRoot, kind)));
+    return counts.join(QStringLiteral(", "));
+}
+
+// A launch left running until every kind is stored (at most a minute), then ended by SIGTERM as
+// the system ends an app, which waits for its queued writes. It also warms the program and its
+// libraries, as does the round left out of the figures.
+bool prepareReturningFolder(const LocalServer &server, const QString &dataRoot)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(appProgram(), appArguments(server, dataRoot));
+    QElapsedTimer waited;
+    waited.start();
+    while (!missingStoredColumns(dataRoot).isEmpty() && waited.elapsed() < 60000
+           && !process.waitForFinished(100)) {
+    }
+    process.terminate();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    const QStringList missing = missingStoredColumns(dataRoot);
+    if (missing.isEmpty())
+        return true;
+    std::fprintf(stderr, "StartupBench: the returning folder lacks %s after a full launch\n",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+    return false;
+}
+
 // The launches of one round: a first one on an empty data folder, a returning one on the folder
 // that holds the stored columns, and the empty window; the order turns every round.
 struct Round
@@ -165,13 +239,19 @@ int main(int argc, char **argv)
 
     LocalServer server;
     QTemporaryDir returningRoot;
-    // One launch to store the columns; every returning launch then starts with them. It is also
-    // the warm-up of the program and its libraries, as is the round left out below.
-    measure(appProgram(), appArguments(server, returningRoot.path()));
+    if (!prepareReturningFolder(server, returningRoot.path()))
+        return 1;
+    const QString prepared = storedSummary(returningRoot.path());
     QList<Round> measured;
     for (int index = 0; index <= rounds; ++index)
         measured.append(measureRound(server, returningRoot.path(), index));
     measured.removeFirst();
+    // A returning launch ended at its first frame must leave what it found.
+    if (const QStringList lost = missingStoredColumns(returningRoot.path()); !lost.isEmpty()) {
+        std::fprintf(stderr, "StartupBench: the returning folder lost %s during the rounds\n",
+                     qPrintable(lost.join(QStringLiteral(", "))));
+        return 1;
+    }
 
     QList<double> first, returning, empty, firstRatios, returningRatios;
     for (const Round &round : measured) {
@@ -184,6 +264,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(2);
+    out << "the returning folder holds " << prepared << "\n";
     out << "process spawn to the first frame, median of " << measured.size() << " rounds in turns (ms):\n"
         << "  first launch (empty data folder) " << median(first) << ", returning launch (stored columns) "
         << median(returning) << ", empty window " << median(empty) << "\n"
