@@ -11,6 +11,8 @@ namespace {
 struct Offset {
     QMutex mutex;
     std::optional<qint64> ms; // server minus device
+    QByteArray field;         // the field it was taken from
+    qint64 takenAtMs = 0;     // device time
 };
 
 Offset &offset()
@@ -33,12 +35,20 @@ std::optional<QDateTime> parsedHttpDate(const QByteArray &field)
 
 void ServerTime::noteDateField(const QByteArray &field)
 {
+    const qint64 nowMs = pf::Clock::now().toMSecsSinceEpoch();
+    {
+        // The field changes once a second: the replies of a burst tell nothing new.
+        QMutexLocker lock(&offset().mutex);
+        if (field.isEmpty() || (field == offset().field && nowMs - offset().takenAtMs < 1000))
+            return;
+    }
     const std::optional<QDateTime> date = parsedHttpDate(field);
     if (!date)
         return;
-    const qint64 ms = date->toMSecsSinceEpoch() - pf::Clock::now().toMSecsSinceEpoch();
     QMutexLocker lock(&offset().mutex);
-    offset().ms = ms;
+    offset().ms = date->toMSecsSinceEpoch() - nowMs;
+    offset().field = field;
+    offset().takenAtMs = nowMs;
 }
 
 std::optional<QDateTime> ServerTime::now()
@@ -60,4 +70,5 @@ void ServerTime::forget()
 {
     QMutexLocker lock(&offset().mutex);
     offset().ms.reset();
+    offset().field.clear();
 }
