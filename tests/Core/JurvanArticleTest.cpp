@@ -55,6 +55,17 @@ TEST(JurvanArticle, FeedItemFields)
 
     EXPECT_EQ(article(R"({"id": 1, "itemId": 44})")->itemId, "44");
     EXPECT_TRUE(article(R"({"imgDim": "640"})")->imageSize.isNull());
+    // Width before the first 'x', height up to the next one.
+    const struct
+    {
+        const char *dimensions;
+        QSizeF size;
+    } dimensionCases[] = {{"", QSizeF(0, 0)},       {"640x480x2", QSizeF(640, 480)}, {"640xx480", QSizeF(640, 0)},
+                          {"x480", QSizeF(0, 480)}, {" 64 x 48 ", QSizeF(64, 48)},   {"6a4x4b8", QSizeF(6, 4)}};
+    for (const auto &c : dimensionCases) {
+        const QByteArray dictionary = QByteArray(R"({"id": 1, "imgDim": ")") + c.dimensions + "\"}";
+        EXPECT_EQ(article(dictionary)->imageSize, c.size) << c.dimensions;
+    }
     EXPECT_FLOAT_EQ(article(R"({"imgRatio": 0.75})")->imageRatio, 0.75f);
     for (const char *notDirect : {R"({"direct": 2})", R"({"direct": "yes"})", R"({"direct": false})"})
         EXPECT_FALSE(article(notDirect)->direct) << notDirect;

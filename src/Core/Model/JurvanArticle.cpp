@@ -43,12 +43,16 @@ ArchiveKeys<JurvanArticle>::Key wideNarrowKey(const QString &key, Count JurvanAr
         });
 }
 
+// "<width>x<height>", anything after a further 'x' ignored; read in place, for every item.
 QSizeF sizeFromDimensions(const QString &dimensions)
 {
-    const QStringList parts = dimensions.split(QLatin1Char('x'));
-    if (dimensions.isNull() || parts.size() < 2)
+    const qsizetype separator = dimensions.indexOf(QLatin1Char('x'));
+    if (separator < 0)
         return QSizeF(0, 0);
-    return QSizeF(RecordReader::intValue(parts.at(0)), RecordReader::intValue(parts.at(1)));
+    const QStringView rest = QStringView(dimensions).sliced(separator + 1);
+    const qsizetype heightEnd = rest.indexOf(QLatin1Char('x'));
+    const QStringView height = heightEnd < 0 ? rest : rest.first(heightEnd);
+    return QSizeF(RecordReader::intValue(QStringView(dimensions).first(separator)), RecordReader::intValue(height));
 }
 
 template <class Array>
@@ -77,20 +81,22 @@ std::shared_ptr<JurvanArticle> JurvanArticle::readFrom(const typename Reader::Va
 }
 
 template <class Reader>
-std::shared_ptr<JurvanArticle> JurvanArticle::fromReader(const Reader &reader)
+std::shared_ptr<JurvanArticle> JurvanArticle::fromReader(const Reader &reader, Details details)
 {
     auto article = std::make_shared<JurvanArticle>();
-    article->readFeedItem(reader);
+    article->readFeedItem(reader, details);
     return article;
 }
 
 template <class Reader>
-void JurvanArticle::readFeedItem(const Reader &reader)
+void JurvanArticle::readFeedItem(const Reader &reader, Details details)
 {
+    const bool detailsFollow = details == Details::Follow;
     articleId = reader.string(QStringLiteral("id"));
     welmUrl = reader.string(QStringLiteral("welmURL"));
     title = reader.string(QStringLiteral("title"));
-    abstract = reader.string(QStringLiteral("content"));
+    if (!detailsFollow)
+        abstract = reader.string(QStringLiteral("content"));
     imageId = reader.string(QStringLiteral("imageId"));
     showOrignalArticleButton = reader.numberToBool(QStringLiteral("href"));
     itemId = reader.numberText(QStringLiteral("itemId"));
@@ -108,7 +114,8 @@ void JurvanArticle::readFeedItem(const Reader &reader)
     source = reader.template record<JurvanSource>(QStringLiteral("source"));
     pin = reader.numberToPositive(QStringLiteral("pin"));
     closed = reader.numberToPositive(QStringLiteral("closed"));
-    readCounts(reader);
+    if (!detailsFollow)
+        readCounts(reader);
     readVideosAndCover(reader);
     showType = JsonNumber::toInt32(double(reader.numberToInteger(QStringLiteral("showType"))));
     if (const auto sellItem = reader.dictionary(QStringLiteral("sellItem"))) {
@@ -412,5 +419,6 @@ std::shared_ptr<JurvanShareUploadTask> JurvanArticle::shareUploadTask() const
 }
 template void JurvanArticle::readDetailInfo<RecordReader>(const RecordReader &reader);
 template void JurvanArticle::readDetailInfo<DomRecordReader>(const DomRecordReader &reader);
-template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<RecordReader>(const RecordReader &reader);
-template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<DomRecordReader>(const DomRecordReader &reader);
+template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<RecordReader>(const RecordReader &reader, Details details);
+template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<DomRecordReader>(const DomRecordReader &reader,
+                                                                                  Details details);

@@ -101,9 +101,12 @@ public:
 
     static std::shared_ptr<JurvanArticle> fromDictionary(const QJsonValue &value);
     static std::shared_ptr<JurvanArticle> fromDictionary(const DomValue &value);
+    // Whether the detail reading follows on the same dictionary: then the feed item's reading
+    // leaves out what that reading sets again (the abstract, made from the content; the counts).
+    enum class Details { NotRead, Follow };
     // The same from a reader of a dictionary that has entries (RecordReader, DomRecordReader).
     template <class Reader>
-    static std::shared_ptr<JurvanArticle> fromReader(const Reader &reader);
+    static std::shared_ptr<JurvanArticle> fromReader(const Reader &reader, Details details = Details::NotRead);
     // Fills the detail fields from a detail reply (callers pass a dictionary).
     void loadDetailInfoWithDictionary(const QJsonObject &dictionary);
     // The same from a reader of either kind (RecordReader, DomRecordReader).
@@ -134,7 +137,7 @@ private:
     template <class Reader>
     static std::shared_ptr<JurvanArticle> readFrom(const typename Reader::Value &value);
     template <class Reader>
-    void readFeedItem(const Reader &reader);
+    void readFeedItem(const Reader &reader, Details details);
     template <class Reader>
     void readCounts(const Reader &reader);
     template <class Reader>

@@ -25,8 +25,6 @@ bool isNumberDigit(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-// Leading blanks, a sign and digits, with an optional fraction and exponent for reals. A hand
-// scan: records read these for every item of a page.
 // Made once: records make a date of every time they read, a zone object each costs a lookup.
 const QTimeZone &utcZone()
 {
@@ -34,7 +32,10 @@ const QTimeZone &utcZone()
     return zone;
 }
 
-QStringView leadingNumberOf(const QString &text, bool real)
+// Leading blanks, a sign and digits, with an optional fraction and exponent for reals. A hand
+// scan: records read these for every item of a page.
+
+QStringView leadingNumberOf(QStringView text, bool real)
 {
     const qsizetype end = text.size();
     qsizetype at = 0;
@@ -49,7 +50,7 @@ QStringView leadingNumberOf(const QString &text, bool real)
         ++at;
     const bool whole = digitsFrom(at);
     if (!real)
-        return whole ? QStringView(text).first(at) : QStringView();
+        return whole ? text.first(at) : QStringView();
     if (at < end && text.at(at) == u'.') {
         ++at;
         if (!digitsFrom(at) && !whole)
@@ -65,7 +66,7 @@ QStringView leadingNumberOf(const QString &text, bool real)
         if (!digitsFrom(at))
             at = mantissaEnd;
     }
-    return QStringView(text).first(at);
+    return text.first(at);
 }
 
 // The scan above leaves only ASCII. Qt's conversion runs through its locale machinery, several
@@ -86,7 +87,7 @@ double decimalOf(QStringView number)
 
 } // namespace
 
-qint32 RecordTexts::intValue(const QString &text)
+qint32 RecordTexts::intValue(QStringView text)
 {
     const QStringView number = leadingNumberOf(text, false).trimmed();
     if (number.isEmpty())
@@ -101,7 +102,7 @@ qint32 RecordTexts::intValue(const QString &text)
     return JsonNumber::toInt32(number.front() == u'-' ? -value : value);
 }
 
-qint64 RecordTexts::integerValue(const QString &text)
+qint64 RecordTexts::integerValue(QStringView text)
 {
     const QStringView digits = leadingNumberOf(text, false);
     if (digits.isEmpty())
@@ -111,12 +112,12 @@ qint64 RecordTexts::integerValue(const QString &text)
     return exact ? value : JsonNumber::toInt64(digits.trimmed().toDouble());
 }
 
-float RecordTexts::floatValue(const QString &text)
+float RecordTexts::floatValue(QStringView text)
 {
     return JsonNumber::toFloat(doubleValue(text));
 }
 
-double RecordTexts::doubleValue(const QString &text)
+double RecordTexts::doubleValue(QStringView text)
 {
     const QStringView number = leadingNumberOf(text, true);
     if (number.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // The conversions records make of a value's text and of a number of seconds, shared by every
@@ -11,10 +12,10 @@ class RecordTexts
 public:
     // The leading decimal integer / number of a text; 0 when there is none. Out-of-range
     // values saturate.
-    static qint32 intValue(const QString &text);
-    static qint64 integerValue(const QString &text);
-    static float floatValue(const QString &text);
-    static double doubleValue(const QString &text);
+    static qint32 intValue(QStringView text);
+    static qint64 integerValue(QStringView text);
+    static float floatValue(QStringView text);
+    static double doubleValue(QStringView text);
     static QDateTime epoch();
     // That many seconds after the epoch; the epoch for a time no date can hold.
     static QDateTime epochDate(double seconds);

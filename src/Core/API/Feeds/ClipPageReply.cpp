@@ -36,7 +36,7 @@ ClipPageReply::ArticleList articlesOf(const typename Reader::Value &elements, co
             continue;
         // One reader for the item and its details.
         const Reader reader(*dictionary);
-        auto article = JurvanArticle::fromReader(reader);
+        auto article = JurvanArticle::fromReader(reader, JurvanArticle::Details::Follow);
         article->isInClip = true;
         article->clip = clip;
         JurvanSDLibraryContentMarkup::readArticleDetailInfo(*article, reader);
