@@ -29,8 +29,25 @@ DomRecordReader::DomRecordReader(const DomValue &dictionary)
         return;
     // Held here: a range over the temporary result's value would outlive it.
     const simdjson::dom::object object = dictionary.element().get_object().value_unsafe();
-    for (const auto field : object)
+    for (const auto field : object) {
         m_fields.append(Field{signatureOf(field.key), field.key, field.value});
+        if (!field.key.empty()) {
+            const unsigned bit = endsBit(static_cast<unsigned char>(field.key.front()), static_cast<unsigned char>(field.key.back()));
+            m_ends[bit / 64] |= quint64(1) << (bit % 64);
+        }
+    }
+}
+
+bool DomRecordReader::mayHold(QStringView key) const
+{
+    if (key.isEmpty())
+        return true;
+    const char16_t first = key.front().unicode();
+    const char16_t last = key.back().unicode();
+    if (first >= 0x80 || last >= 0x80)
+        return true;
+    const unsigned bit = endsBit(first, last);
+    return (m_ends[bit / 64] >> (bit % 64)) & 1;
 }
 
 namespace {
@@ -131,6 +148,8 @@ DomValue DomRecordReader::valueIn(const DomValue &dictionary, const QString &key
 
 DomValue DomRecordReader::raw(const QString &key) const
 {
+    if (!mayHold(key))
+        return DomValue();
     // The keys records read are short ASCII names, matched as they are; any other is converted.
     const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
     QByteArray utf8;

@@ -67,6 +67,8 @@ private:
     static quint64 signatureOf(QStringView asciiKey);
     static bool isKey(std::string_view fieldKey, std::string_view key) { return fieldKey == key; }
     static bool isKey(std::string_view fieldKey, QStringView asciiKey);
+    static unsigned endsBit(unsigned first, unsigned last) { return (first * 31u + last) % kEndsBits; }
+    bool mayHold(QStringView key) const;
     void index() const;
     template <class Key>
     qsizetype find(Key key) const;
@@ -79,6 +81,11 @@ private:
     static constexpr int kScannedLookups = 4;
     static constexpr int kSlotBits = 7;
     static constexpr qsizetype kIndexedFields = (1 << kSlotBits) / 2;
+    // The first and last bytes of every key, hashed to one bit each: most keys a record asks for
+    // are absent, and most of those are told so by one bit, before the key is read whole. A key
+    // whose first or last character is not ASCII is always looked for.
+    static constexpr unsigned kEndsBits = 128;
+    std::array<quint64, kEndsBits / 64> m_ends{};
     QVarLengthArray<Field, 48> m_fields;
     mutable std::array<quint8, (1 << kSlotBits)> m_slots;
     mutable bool m_indexed = false;

@@ -228,6 +228,36 @@ void forEachPlace(const QJsonValue &value, const std::function<QJsonValue(const 
     }
 }
 
+// Keys are found by their whole text, in a small dictionary and in a large one alike: none for a
+// text that shares only its ends, its first bytes or its UTF-8 bytes read as other characters.
+TEST_F(DomRecordReaderTest, KeysAreFoundAsInQtsObject)
+{
+    const QStringList present = {QString(), QStringLiteral("a"), QStringLiteral("id"), QStringLiteral("é"),
+                                 QStringLiteral("aé"), QStringLiteral("éa"), QStringLiteral("imageIds"),
+                                 QStringLiteral("imageIdsOfTheDay"), QStringLiteral("a\0b")};
+    const QStringList absent = {QStringLiteral("b"), QStringLiteral("ad"), QStringLiteral("iid"), QStringLiteral("Ã©"),
+                                QStringLiteral("e"), QStringLiteral("imageId"), QStringLiteral("imageIdsOfTheDax"),
+                                QStringLiteral("a\0c"), QStringLiteral("ab")};
+    for (const int filler : {0, 20}) {
+        QJsonObject object;
+        for (int i = 0; i < filler; ++i)
+            object.insert(QStringLiteral("filler%1").arg(i), i);
+        for (qsizetype i = 0; i < present.size(); ++i)
+            object.insert(present.at(i), int(i));
+        const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        const auto dom = pf::JsonReader::readDom(text);
+        ASSERT_TRUE(dom && dom->document());
+        const DomRecordReader reader{DomValue(dom->document()->root())};
+        const RecordReader qtReader(object);
+        for (const bool isPresent : {true, false}) {
+            for (const QString &key : isPresent ? present : absent) {
+                EXPECT_EQ(reader.raw(key).toJson(), qtReader.raw(key)) << key.toStdString() << " among " << filler;
+                EXPECT_EQ(reader.contains(key), isPresent) << key.toStdString() << " among " << filler;
+            }
+        }
+    }
+}
+
 // A record keeps some arrays as Qt values: numbers past 64 bits, a key given twice and nested
 // containers come out as Qt's own reader makes them.
 TEST_F(DomRecordReaderTest, ArraysBecomeQtsValuesAsQtReadsThem)

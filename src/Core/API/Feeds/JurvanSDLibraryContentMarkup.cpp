@@ -37,11 +37,19 @@ const QRegularExpression &quoteBlockPattern()
     return markupPattern(QStringLiteral("##jurvanQuoteTag##\\nid=(.*?)\\n.*?##jurvanQuoteTag##"));
 }
 
+// Qt looks for a short text in a short one a character at a time, but for one character with
+// vector instructions: most contents lack the first character, and are ruled out at that speed.
+bool holds(const QString &text, QStringView part)
+{
+    const qsizetype first = text.indexOf(part.front());
+    return first >= 0 && QStringView(text).sliced(first).contains(part);
+}
+
 // Every tag begins with "##", which case does not change: the case-blind search, slow over a
 // long text, runs only where a fast one found that.
 bool mayHoldTag(const QString &text, const QString &tag)
 {
-    return text.contains(QStringLiteral("##")) && text.contains(tag, Qt::CaseInsensitive);
+    return holds(text, u"##") && text.contains(tag, Qt::CaseInsensitive);
 }
 
 QString removingMatches(QString text, const QString &pattern)
@@ -70,7 +78,7 @@ QString JurvanSDLibraryContentMarkup::formatArticleContentForCoreText(const QStr
 
 QString JurvanSDLibraryContentMarkup::formatArticleAbstractForCoreText(const QString &content)
 {
-    if (!content.contains(QStringLiteral("<html>")))
+    if (!holds(content, u"<html>"))
         return QStringLiteral("");
     QString text = content;
     text.replace(QStringLiteral("<p>"), QString()).replace(QStringLiteral("</p>"), QStringLiteral("\n"));
