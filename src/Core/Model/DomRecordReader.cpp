@@ -29,8 +29,11 @@ DomRecordReader::DomRecordReader(const DomValue &dictionary)
         return;
     // Held here: a range over the temporary result's value would outlive it.
     const simdjson::dom::object object = dictionary.element().get_object().value_unsafe();
+    // Sized once and filled in place: appending field by field cost a call each.
+    m_fields.resize(qsizetype(object.size()));
+    Field *slot = m_fields.data();
     for (const auto field : object) {
-        m_fields.append(Field{signatureOf(field.key), field.key, field.value});
+        *slot++ = Field{signatureOf(field.key), field.key, field.value};
         if (!field.key.empty()) {
             const unsigned bit = endsBit(static_cast<unsigned char>(field.key.front()), static_cast<unsigned char>(field.key.back()));
             m_ends[bit / 64] |= quint64(1) << (bit % 64);
@@ -134,7 +137,7 @@ DomValue DomRecordReader::valueIn(const DomValue &dictionary, const QString &key
 {
     if (!dictionary.isObject())
         return DomValue();
-    const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii = isAscii(key);
     const QByteArray utf8 = ascii ? QByteArray() : key.toUtf8();
     DomValue found;
     const simdjson::dom::object object = dictionary.element().get_object().value_unsafe();
@@ -146,17 +149,23 @@ DomValue DomRecordReader::valueIn(const DomValue &dictionary, const QString &key
     return found;
 }
 
+bool DomRecordReader::isAscii(QStringView key)
+{
+    char16_t any = 0;
+    for (const QChar c : key)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
 DomValue DomRecordReader::raw(const QString &key) const
 {
     if (!mayHold(key))
         return DomValue();
     // The keys records read are short ASCII names, matched as they are; any other is converted.
-    const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    QByteArray utf8;
-    if (!ascii)
-        utf8 = key.toUtf8();
-    const qsizetype at = ascii ? find(QStringView(key)) : find(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    return at < 0 ? DomValue() : DomValue(m_fields[at].value);
+    if (isAscii(key))
+        return at(find(QStringView(key)));
+    const QByteArray utf8 = key.toUtf8();
+    return at(find(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
 }
 
 std::optional<DomValue> DomRecordReader::array(const QString &key) const

@@ -67,6 +67,8 @@ private:
     static quint64 signatureOf(QStringView asciiKey);
     static bool isKey(std::string_view fieldKey, std::string_view key) { return fieldKey == key; }
     static bool isKey(std::string_view fieldKey, QStringView asciiKey);
+    static bool isAscii(QStringView key);
+    DomValue at(qsizetype field) const { return field < 0 ? DomValue() : DomValue(m_fields[field].value); }
     static unsigned endsBit(unsigned first, unsigned last) { return (first * 31u + last) % kEndsBits; }
     bool mayHold(QStringView key) const;
     void index() const;

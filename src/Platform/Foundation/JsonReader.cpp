@@ -6,6 +6,8 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -259,31 +261,31 @@ bool isWellFormed(const QByteArray &text, JsonReader::Top top)
 
 // Qt refuses a number whose text is not zero but whose value rounds to it, where simdjson reads
 // 0; a document with a zero written as a fraction or with an exponent is left to Qt's verdict.
-bool holdsFractionalZero(simdjson::dom::element value)
+// Read off the document's tape (simdjson's documented layout: a word per value, its kind in the
+// top byte, a 64-bit number's bits in the next word), in one pass rather than a walk of the tree.
+bool holdsFractionalZero(const simdjson::dom::document &document)
 {
-    switch (value.type()) {
-    case simdjson::dom::element_type::DOUBLE:
-        return value.get_double().value_unsafe() == 0.0;
-    case simdjson::dom::element_type::ARRAY: {
-        // Held here: a range over the temporary result's value would outlive it.
-        const simdjson::dom::array array = value.get_array().value_unsafe();
-        for (const simdjson::dom::element element : array) {
-            if (holdsFractionalZero(element))
+    constexpr std::uint64_t payloadMask = (std::uint64_t(1) << 56) - 1;
+    const std::uint64_t *tape = document.tape.get();
+    const std::size_t end = std::size_t(tape[0] & payloadMask);
+    for (std::size_t at = 1; at < end; ++at) {
+        switch (char(tape[at] >> 56)) {
+        case 'd': {
+            double value = 0;
+            std::memcpy(&value, &tape[++at], sizeof value);
+            if (value == 0.0)
                 return true;
+            break;
         }
-        return false;
-    }
-    case simdjson::dom::element_type::OBJECT: {
-        const simdjson::dom::object object = value.get_object().value_unsafe();
-        for (const auto field : object) {
-            if (holdsFractionalZero(field.value))
-                return true;
+        case 'l':
+        case 'u':
+            ++at;
+            break;
+        default:
+            break;
         }
-        return false;
     }
-    default:
-        return false;
-    }
+    return false;
 }
 
 // A document holds about ten times its text, most of it a tape sized by the text's length; made
@@ -340,7 +342,7 @@ std::shared_ptr<const simdjson::dom::document> fastDocument(const QByteArray &te
     auto document = shelf.take();
     simdjson::dom::element root;
     const bool held = parser->parse_into_document(*document, text.constData(), std::size_t(text.size())).get(root) == simdjson::SUCCESS
-                      && hasFittingTop(root, top) && !holdsFractionalZero(root);
+                      && hasFittingTop(root, top) && !holdsFractionalZero(*document);
     if (!held) {
         shelf.giveBack(std::move(document));
         return nullptr;
