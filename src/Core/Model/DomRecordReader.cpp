@@ -89,14 +89,14 @@ qsizetype DomRecordReader::find(Key key) const
         constexpr std::size_t mask = (1u << kSlotBits) - 1;
         for (std::size_t slot = domSlotOf(signature, kSlotBits); m_slots[slot] != 0; slot = (slot + 1) & mask) {
             const Field &field = m_fields[m_slots[slot] - 1];
-            if (field.signature == signature && isKey(field.key, key))
+            if (field.signature == signature && isSignedKey(field.key, key))
                 return m_slots[slot] - 1;
         }
         return -1;
     }
     // From the end, so that the last of a key given twice counts.
     for (qsizetype i = m_fields.size() - 1; i >= 0; --i) {
-        if (m_fields[i].signature == signature && isKey(m_fields[i].key, key))
+        if (m_fields[i].signature == signature && isSignedKey(m_fields[i].key, key))
             return i;
     }
     return -1;
@@ -104,7 +104,7 @@ qsizetype DomRecordReader::find(Key key) const
 
 quint64 DomRecordReader::signatureOf(std::string_view key)
 {
-    constexpr std::size_t held = 7;
+    constexpr std::size_t held = kSignedChars;
     quint64 signature = quint64(std::min<std::size_t>(key.size(), 255)) << 56;
     const std::size_t bytes = std::min(key.size(), held);
     for (std::size_t i = 0; i < bytes; ++i)
@@ -114,7 +114,7 @@ quint64 DomRecordReader::signatureOf(std::string_view key)
 
 quint64 DomRecordReader::signatureOf(QStringView asciiKey)
 {
-    constexpr qsizetype held = 7;
+    constexpr qsizetype held = kSignedChars;
     quint64 signature = quint64(std::min<qsizetype>(asciiKey.size(), 255)) << 56;
     const qsizetype chars = std::min(asciiKey.size(), held);
     for (qsizetype i = 0; i < chars; ++i)
@@ -127,6 +127,17 @@ bool DomRecordReader::isKey(std::string_view fieldKey, QStringView asciiKey)
     if (fieldKey.size() != std::size_t(asciiKey.size()))
         return false;
     for (qsizetype i = 0; i < asciiKey.size(); ++i) {
+        if (static_cast<unsigned char>(fieldKey[std::size_t(i)]) != asciiKey[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+bool DomRecordReader::isSignedKey(std::string_view fieldKey, QStringView asciiKey)
+{
+    if (fieldKey.size() != std::size_t(asciiKey.size()))
+        return false;
+    for (qsizetype i = kSignedChars; i < asciiKey.size(); ++i) {
         if (static_cast<unsigned char>(fieldKey[std::size_t(i)]) != asciiKey[i].unicode())
             return false;
     }

@@ -57,6 +57,7 @@ public:
 
 private:
     // A key's length and first seven bytes in one word: most keys compare whole in it.
+    static constexpr qsizetype kSignedChars = 7;
     struct Field
     {
         quint64 signature;
@@ -67,6 +68,9 @@ private:
     static quint64 signatureOf(QStringView asciiKey);
     static bool isKey(std::string_view fieldKey, std::string_view key) { return fieldKey == key; }
     static bool isKey(std::string_view fieldKey, QStringView asciiKey);
+    // The same for a key whose signature matched: its first bytes are known equal.
+    static bool isSignedKey(std::string_view fieldKey, std::string_view key) { return fieldKey == key; }
+    static bool isSignedKey(std::string_view fieldKey, QStringView asciiKey);
     static bool isAscii(QStringView key);
     DomValue at(qsizetype field) const { return field < 0 ? DomValue() : DomValue(m_fields[field].value); }
     static unsigned endsBit(unsigned first, unsigned last) { return (first * 31u + last) % kEndsBits; }

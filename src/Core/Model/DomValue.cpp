@@ -1,5 +1,7 @@
 #include "Core/Model/DomValue.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include <QJsonArray>
@@ -26,6 +28,14 @@ QString domTextOf(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The decimal text QString::number gives, without its trip through the locale's number code.
+QString domDecimalOf(qint64 value)
+{
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return QString::fromLatin1(digits.data(), qsizetype(end - digits.data()));
+}
+
 QJsonValue domJsonOfDouble(double value)
 {
     const auto integral = domIntegralOf(value);
@@ -44,13 +54,13 @@ QString DomValue::string() const
     case DomElementType::BOOL:
         return m_element.get_bool().value_unsafe() ? QStringLiteral("1") : QStringLiteral("0");
     case DomElementType::INT64:
-        return QString::number(m_element.get_int64().value_unsafe());
+        return domDecimalOf(m_element.get_int64().value_unsafe());
     case DomElementType::UINT64:
         return JsonNumber::text(double(m_element.get_uint64().value_unsafe()));
     case DomElementType::DOUBLE: {
         const double value = m_element.get_double().value_unsafe();
         const auto integral = domIntegralOf(value);
-        return integral ? QString::number(*integral) : JsonNumber::text(value);
+        return integral ? domDecimalOf(*integral) : JsonNumber::text(value);
     }
     default:
         return QString();
