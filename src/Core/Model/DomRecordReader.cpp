@@ -1,8 +1,14 @@
 #include "Core/Model/DomRecordReader.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include <QByteArray>
+#include <QLatin1StringView>
+#include <QUtf8StringView>
+
+#include "Core/Model/Support/JVSDUtilities.h"
 
 std::optional<DomValue> DomRecordReader::standardGuard(const DomValue &value)
 {
@@ -142,6 +148,23 @@ bool DomRecordReader::isSignedKey(std::string_view fieldKey, QStringView asciiKe
             return false;
     }
     return true;
+}
+
+bool DomRecordReader::isText(const DomValue &value, const QString &text)
+{
+    if (!value.isPresent() || text.isNull())
+        return JVSDUtilities::isString(value.string(), text);
+    const simdjson::dom::element element = value.element();
+    if (element.is_string()) {
+        const std::string_view utf8 = element.get_string().value_unsafe();
+        return QtPrivate::compareStrings(QStringView(text), QUtf8StringView(utf8.data(), qsizetype(utf8.size()))) == 0;
+    }
+    if (element.is_int64()) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), element.get_int64().value_unsafe()).ptr;
+        return QtPrivate::compareStrings(QStringView(text), QLatin1StringView(digits.data(), qsizetype(end - digits.data()))) == 0;
+    }
+    return JVSDUtilities::isString(value.string(), text);
 }
 
 DomValue DomRecordReader::valueIn(const DomValue &dictionary, const QString &key)

@@ -29,6 +29,9 @@ public:
     static DomValue unchecked(const DomValue &value);
 
     static QString stringOf(const DomValue &value) { return value.string(); }
+    // The value's text (stringOf) is this text; nil only matches nil. Compared in place for a
+    // string or a whole number, as ids are sent.
+    static bool isText(const DomValue &value, const QString &text);
     static std::optional<double> numberOf(const DomValue &value) { return value.number(); }
     static QJsonValue jsonOf(const DomValue &value) { return value.toJson(); }
     // One key of a dictionary, without reading the rest; absent for anything else.
@@ -44,6 +47,18 @@ public:
     std::optional<QJsonArray> jsonArray(const QString &key) const;
     std::optional<QJsonObject> jsonDictionary(const QString &key) const;
 
+    // RecordConversions' reading of a value's text, lent from a buffer on the stack when it is
+    // short ASCII (the numbers and sizes sent as text), so that no QString is made for it.
+    template <class Read>
+    auto withText(const QString &key, Read read) const
+    {
+        const DomValue value = raw(key);
+        std::array<char16_t, kLentChars> buffer;
+        if (const auto text = value.shortAsciiText(buffer.data(), kLentChars))
+            return read(*text);
+        return read(QStringView(value.string()));
+    }
+
     template <class T>
     std::shared_ptr<T> record(const QString &key) const
     {
@@ -56,6 +71,7 @@ public:
     }
 
 private:
+    static constexpr qsizetype kLentChars = 32;
     // A key's length and first seven bytes in one word: most keys compare whole in it.
     static constexpr qsizetype kSignedChars = 7;
     struct Field

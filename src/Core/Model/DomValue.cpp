@@ -67,6 +67,22 @@ QString DomValue::string() const
     }
 }
 
+std::optional<QStringView> DomValue::shortAsciiText(char16_t *buffer, qsizetype capacity) const
+{
+    if (!m_present || !m_element.is_string())
+        return std::nullopt;
+    const std::string_view text = m_element.get_string().value_unsafe();
+    if (qsizetype(text.size()) > capacity)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            return std::nullopt;
+        buffer[i] = char16_t(byte);
+    }
+    return QStringView(buffer, qsizetype(text.size()));
+}
+
 std::optional<double> DomValue::number() const
 {
     if (!m_present)

@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <simdjson.h>
@@ -44,6 +45,8 @@ public:
 
     // Text unchanged; a number (or boolean) as its decimal text; nil otherwise.
     QString string() const;
+    // A string's text widened into the buffer when it is ASCII and fits; nothing otherwise.
+    std::optional<QStringView> shortAsciiText(char16_t *buffer, qsizetype capacity) const;
     // A number or boolean; numeric text is not a number.
     std::optional<double> number() const;
     // The value Qt's JSON reader makes of the same text; undefined when absent.

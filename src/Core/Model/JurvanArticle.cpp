@@ -44,15 +44,15 @@ ArchiveKeys<JurvanArticle>::Key wideNarrowKey(const QString &key, Count JurvanAr
 }
 
 // "<width>x<height>", anything after a further 'x' ignored; read in place, for every item.
-QSizeF sizeFromDimensions(const QString &dimensions)
+QSizeF sizeFromDimensions(QStringView dimensions)
 {
     const qsizetype separator = dimensions.indexOf(QLatin1Char('x'));
     if (separator < 0)
         return QSizeF(0, 0);
-    const QStringView rest = QStringView(dimensions).sliced(separator + 1);
+    const QStringView rest = dimensions.sliced(separator + 1);
     const qsizetype heightEnd = rest.indexOf(QLatin1Char('x'));
     const QStringView height = heightEnd < 0 ? rest : rest.first(heightEnd);
-    return QSizeF(RecordReader::intValue(QStringView(dimensions).first(separator)), RecordReader::intValue(height));
+    return QSizeF(RecordReader::intValue(dimensions.first(separator)), RecordReader::intValue(height));
 }
 
 template <class Array>
@@ -101,7 +101,7 @@ void JurvanArticle::readFeedItem(const Reader &reader, Details details)
     showOrignalArticleButton = reader.numberToBool(QStringLiteral("href"));
     itemId = reader.numberText(QStringLiteral("itemId"));
     imageRatio = reader.stringToFloat(QStringLiteral("imgRatio"));
-    imageSize = sizeFromDimensions(reader.string(QStringLiteral("imgDim")));
+    imageSize = reader.withText(QStringLiteral("imgDim"), sizeFromDimensions);
     postImageIdsArray = reader.jsonArray(QStringLiteral("imageIds"));
     articleTime = reader.epochSeconds(QStringLiteral("articleTime"));
     updateTime = reader.epochSeconds(QStringLiteral("updateTime"));

@@ -21,6 +21,7 @@ const QString headlineImageIdKey = QStringLiteral("CODEKEY_IMAGEID_JURVANHEADLIN
 const QString headlineItemIdKey = QStringLiteral("CODEKEY_ITEMID_JURRVANHEADLINE");
 const QString headlineTitleKey = QStringLiteral("CODEKEY_TITLE_JURVANHEADLINE");
 const QString articleKey = QStringLiteral("article");
+const QString itemIdKey = QStringLiteral("itemId");
 const QString adKey = QStringLiteral("ad");
 
 // The last element whose item id reads as the same text; -1 when none does.
@@ -109,7 +110,7 @@ void JurvanHeadline::readAdOfItems(const typename Reader::Value &items)
         return;
     std::optional<QString> lastAd;
     for (const Value &element : items.toArray()) {
-        if (JVSDUtilities::isString(Reader::stringOf(Reader::valueIn(element, QStringLiteral("itemId"))), itemId))
+        if (Reader::isText(Reader::valueIn(element, itemIdKey), itemId))
             lastAd = Reader::stringOf(Reader::valueIn(element, adKey));
     }
     if (lastAd)

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordTexts.h"
@@ -29,8 +30,21 @@ public:
     qint64 numberToInteger(const QString &key) const { return JsonNumber::toInt64(number(key).value_or(0.0)); }
     bool numberToBool(const QString &key) const { return number(key).value_or(0.0) != 0.0; }
     bool numberToPositive(const QString &key) const { return numberToInt(key) > 0; } // true only above 0
-    qint32 stringToInt(const QString &key) const { return RecordTexts::intValue(string(key)); }
-    float stringToFloat(const QString &key) const { return RecordTexts::floatValue(string(key)); }
+    qint32 stringToInt(const QString &key) const
+    {
+        return self().withText(key, [](QStringView text) { return RecordTexts::intValue(text); });
+    }
+    float stringToFloat(const QString &key) const
+    {
+        return self().withText(key, [](QStringView text) { return RecordTexts::floatValue(text); });
+    }
+    // What read makes of the value's text (string's reading; a null view for nil). A reader may
+    // lend the text from its own storage for just that call.
+    template <class Read>
+    auto withText(const QString &key, Read read) const
+    {
+        return read(QStringView(string(key)));
+    }
 
     // The number's decimal text, nil when the value is not a number.
     QString numberText(const QString &key) const

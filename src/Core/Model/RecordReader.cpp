@@ -1,6 +1,7 @@
 #include "Core/Model/RecordReader.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 std::optional<QJsonObject> RecordReader::standardGuard(const QJsonValue &value)
 {
@@ -34,6 +35,11 @@ QJsonValue RecordReader::raw(const QString &key) const
         latin1[i] = char(c);
     }
     return m_dictionary.value(QLatin1StringView(latin1, key.size()));
+}
+
+bool RecordReader::isText(const QJsonValue &value, const QString &text)
+{
+    return JVSDUtilities::isString(stringOf(value), text);
 }
 
 QString RecordReader::stringOf(const QJsonValue &value)

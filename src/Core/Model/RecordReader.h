@@ -62,6 +62,8 @@ public:
 
     // A value's text (a number's decimal text) and number, as JurvanAPIUtil reads them.
     static QString stringOf(const QJsonValue &value);
+    // The value's text (stringOf) is this text; nil only matches nil.
+    static bool isText(const QJsonValue &value, const QString &text);
     static std::optional<double> numberOf(const QJsonValue &value);
     static QJsonValue jsonOf(const QJsonValue &value) { return value; }
     // One key of a dictionary, without reading the rest; undefined for anything else.

@@ -258,6 +258,31 @@ TEST_F(DomRecordReaderTest, KeysAreFoundAsInQtsObject)
     }
 }
 
+// A headline takes the ad of the last article whose item id reads as its own, in any form the
+// id is sent; an id that is no number matches only articles without a readable one.
+TEST_F(DomRecordReaderTest, HeadlinesTakeTheAdOfTheArticleWithTheirItemId)
+{
+    const struct
+    {
+        const char *articleItemId;
+        const char *headlineItemId;
+        bool matches;
+    } cases[] = {{"13003", "13003", true},     {"\"13003\"", "13003", true}, {"\"1300\"", "13003", false},
+                 {"-5", "-5", true},           {"13003.0", "13003", true},   {"true", "1", true},
+                 {"\"13003 \"", "13003", false}, {"null", "\"x\"", true},    {"\"\"", "\"x\"", false},
+                 {"{}", "\"x\"", true},        {"\"é\"", "13003", false}};
+    for (const auto &c : cases) {
+        const QByteArray text = QByteArray(R"({"articles": [{"id": 1, "itemId": )") + c.articleItemId
+                              + R"(, "ad": "a"}], "headlines": [{"imageId": "h", "itemId": )" + c.headlineItemId + "}]}";
+        const std::string where = text.toStdString();
+        ASSERT_TRUE(expectSameReadings(text, where)) << where;
+        const auto dom = pf::JsonReader::readDom(text);
+        const ClipPageReply page = ClipPageReply::read(*dom, ClipPageReply::Strictness::ArraysMayBeEmpty);
+        ASSERT_TRUE(page.headlines && page.headlines->size() == 1) << where;
+        EXPECT_EQ(page.headlines->first()->ad, c.matches ? QStringLiteral("a") : QString()) << where;
+    }
+}
+
 // A record keeps some arrays as Qt values: numbers past 64 bits, a key given twice and nested
 // containers come out as Qt's own reader makes them.
 TEST_F(DomRecordReaderTest, ArraysBecomeQtsValuesAsQtReadsThem)
