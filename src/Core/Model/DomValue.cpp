@@ -1,5 +1,6 @@
 #include "Core/Model/DomValue.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVarLengthArray>
 
 #include "Core/Model/Json/JsonNumber.h"
 
@@ -40,6 +42,52 @@ QJsonValue domJsonOfDouble(double value)
 {
     const auto integral = domIntegralOf(value);
     return integral ? QJsonValue(*integral) : QJsonValue(value);
+}
+
+// An array of plain values written back to text by hand, as simdjson would write it: its writer
+// builds the text a character at a time, several times the cost of these few ids. Anything else
+// (a text needing escapes, a fraction, a number past 64 bits, a container) is left to that writer.
+bool domWritePlainArray(simdjson::dom::array array, QVarLengthArray<char, 256> &text)
+{
+    text.append('[');
+    bool first = true;
+    for (const simdjson::dom::element element : array) {
+        if (!first)
+            text.append(',');
+        first = false;
+        switch (element.type()) {
+        case DomElementType::STRING: {
+            const std::string_view value = element.get_string().value_unsafe();
+            const bool plain = std::none_of(value.begin(), value.end(), [](char c) {
+                return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+            });
+            if (!plain)
+                return false;
+            text.append('"');
+            text.append(value.data(), qsizetype(value.size()));
+            text.append('"');
+            break;
+        }
+        case DomElementType::INT64: {
+            std::array<char, 24> digits{};
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), element.get_int64().value_unsafe()).ptr;
+            text.append(digits.data(), qsizetype(end - digits.data()));
+            break;
+        }
+        case DomElementType::BOOL: {
+            const std::string_view word = element.get_bool().value_unsafe() ? "true" : "false";
+            text.append(word.data(), qsizetype(word.size()));
+            break;
+        }
+        case DomElementType::NULL_VALUE:
+            text.append("null", 4);
+            break;
+        default:
+            return false;
+        }
+    }
+    text.append(']');
+    return true;
 }
 
 } // namespace
@@ -112,6 +160,9 @@ QJsonValue DomValue::toJson() const
         // value at a time, so the container goes back to text (the same values, a key given twice
         // still twice and so its last value kept) and through Qt's reader.
         // Qt's reader copies what it keeps, so the text is lent to it rather than copied.
+        QVarLengthArray<char, 256> plain;
+        if (m_element.is_array() && domWritePlainArray(m_element.get_array().value_unsafe(), plain))
+            return QJsonDocument::fromJson(QByteArray::fromRawData(plain.constData(), plain.size())).array();
         const std::string text = simdjson::minify(m_element);
         const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
         return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
