@@ -124,6 +124,10 @@ AttributedText AttributedText::mid(qsizetype location, qsizetype length) const
 
 bool AttributedText::operator==(const AttributedText &other) const
 {
+    // Copies of one text (a cached one taken by several labels) share their characters and runs.
+    if (m_string.constData() == other.m_string.constData() && m_spans.constData() == other.m_spans.constData()
+        && m_string.size() == other.m_string.size() && m_spans.size() == other.m_spans.size())
+        return true;
     if (m_string != other.m_string)
         return false;
     for (qsizetype at = 0; at < m_string.size();) {
