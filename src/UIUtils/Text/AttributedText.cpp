@@ -48,6 +48,11 @@ QList<AttributedText::Run> AttributedText::runs() const
     return runs;
 }
 
+bool AttributedText::hasAttribute(const QString &name) const
+{
+    return std::any_of(m_spans.cbegin(), m_spans.cend(), [&name](const Span &span) { return span.attributes.contains(name); });
+}
+
 QVariantMap AttributedText::attributesAt(qsizetype index, qsizetype *runStart, qsizetype *runEnd) const
 {
     if (index < 0 || index >= m_string.size())
