@@ -167,6 +167,11 @@ void View::applyAlpha(qreal alpha)
 void View::setHidden(bool hidden)
 {
     m_hidden = hidden;
+    if (!hidden && m_stowed) {
+        m_stowed = false;
+        // Paints the whole view where it now stands.
+        setUpdatesEnabled(true);
+    }
     if (parentWidget())
         QWidget::setVisible(!hidden);
 }
@@ -178,6 +183,10 @@ void View::stow()
     // placing again (a cell stowed and reused as a list scrolls would move every one of them).
     m_frame.translate(0, std::round(kStowedTop - m_frame.bottom()));
     applyGeometry();
+    // Out of sight, a reused view is refilled before it is shown again: the changes of its
+    // subviews would only add regions for Qt to repaint, and showing it repaints it whole.
+    m_stowed = true;
+    setUpdatesEnabled(false);
 }
 
 void View::applyAnimatedValue(ViewProperty property, const QVariant &value)
