@@ -167,6 +167,11 @@ void View::applyAlpha(qreal alpha)
 void View::setHidden(bool hidden)
 {
     m_hidden = hidden;
+    if (!hidden && m_stowed) {
+        m_stowed = false;
+        // Paints the whole view where it now stands.
+        setUpdatesEnabled(true);
+    }
     if (parentWidget())
         QWidget::setVisible(!hidden);
 }
@@ -178,6 +183,10 @@ void View::stow()
     // placing again (a cell stowed and reused as a list scrolls would move every one of them).
     m_frame.translate(0, std::round(kStowedTop - m_frame.bottom()));
     applyGeometry();
+    // Out of sight, a reused view is refilled before it is shown again: the changes of its
+    // subviews would only add regions for Qt to repaint, and showing it repaints it whole.
+    m_stowed = true;
+    setUpdatesEnabled(false);
 }
 
 void View::applyAnimatedValue(ViewProperty property, const QVariant &value)
@@ -445,6 +454,7 @@ void View::removeFromSuperview()
 QList<View *> View::subviews() const
 {
     QList<View *> views;
+    views.reserve(children().size());
     for (QObject *child : children()) {
         if (auto *view = qobject_cast<View *>(child))
             views.append(view);
@@ -548,11 +558,16 @@ void View::paintEvent(QPaintEvent *event)
     } else {
         chrome.paintBackground(painter, bounds());
     }
+    // The border goes over the content in the view's own state; without one, what draw() leaves
+    // in the painter is thrown away with it, and keeping the state would cost a copy per view.
+    if (!chrome.isBordered() || drawsBorder()) {
+        draw(painter);
+        return;
+    }
     painter.save();
     draw(painter);
     painter.restore();
-    if (!drawsBorder())
-        chrome.paintBorder(painter, bounds());
+    chrome.paintBorder(painter, bounds());
 }
 
 void View::applyGeometry()
@@ -600,7 +615,12 @@ void View::autoresizeSubviews(const QSizeF &oldSize)
         if (mask == AutoresizingNone)
             continue;
         const QSizeF subviewOldSize = subview->m_frame.size();
-        subview->m_frame = ViewAutoresizing::resized(subview->m_frame, mask, oldSize, newSize);
+        const QRectF resized = ViewAutoresizing::resized(subview->m_frame, mask, oldSize, newSize);
+        // A subview pinned to the edges that did not move (the labels of a row whose height
+        // changed) stays where it is: placing its widget again would only cost.
+        if (resized == subview->m_frame)
+            continue;
+        subview->m_frame = resized;
         subview->applyGeometry();
         if (subview->m_frame.size() != subviewOldSize)
             subview->frameSizeDidChange(subviewOldSize);

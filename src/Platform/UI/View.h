@@ -100,7 +100,8 @@ public:
 
     // Hidden as setHidden(true) hides (isHidden(), hit tests) but left shown to Qt and moved out
     // of the superview's sight: a reuse pool's view. It comes back with a new frame and
-    // setHidden(false), without its whole subtree being hidden and shown again.
+    // setHidden(false), without its whole subtree being hidden and shown again. Until then it
+    // asks Qt for no repaints; setHidden(false) repaints it whole.
     void stow();
 
     // Identity.
@@ -221,6 +222,7 @@ private:
     QColor m_backgroundColor;
     qreal m_alpha = 1.0;
     bool m_hidden = false;
+    bool m_stowed = false;
     bool m_drawsContent = true; // until the default draw() has run
     qreal m_cornerRadius = 0;
     qreal m_borderWidth = 0;

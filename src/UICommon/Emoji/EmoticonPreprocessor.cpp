@@ -83,27 +83,46 @@ void EmoticonPreprocessor::clear()
 
 void EmoticonPreprocessor::processText(const QString &text)
 {
+    const std::shared_ptr<const EmoticonPass> made = pass(text);
+    m_attributedString = made->string;
+    m_imageInfos += made->imageInfos;
+    m_plainRanges += made->plainRanges;
+}
+
+EmoticonPassTerms EmoticonPreprocessor::terms()
+{
+    return {stringAttributes(), m_leading,         m_emoticons,
+            m_emoticonWidth,    m_emoticonHeight, m_emoticonGap, emoticonManager().revision()};
+}
+
+// A text passed before under the same terms takes that pass.
+std::shared_ptr<const EmoticonPass> EmoticonPreprocessor::pass(const QString &text)
+{
+    const EmoticonPassTerms passTerms = terms();
+    if (std::shared_ptr<const EmoticonPass> kept = EmoticonPassCache::find(text, passTerms))
+        return kept;
     // Every run takes the whole text's attributes over its own; set as each run is appended, so
     // that no pass over the finished runs merges them again.
     ParagraphStyle paragraph;
     paragraph.lineBreakMode = lineBreakModeFromUILineBreakMode(0);
     paragraph.lineSpacing = m_leading;
-    QVariantMap whole = stringAttributes();
+    QVariantMap whole = passTerms.attributes;
     whole.insert(AttributedText::ParagraphStyleAttribute, QVariant::fromValue(paragraph));
 
-    AttributedText string;
+    auto made = std::make_shared<EmoticonPass>();
     for (const QString &run : runsOf(text))
-        appendRun(string, run, whole);
-    string.append(QStringLiteral(" "), whole);
-    m_attributedString = string;
+        appendRun(*made, run, whole);
+    made->string.append(QStringLiteral(" "), whole);
+    EmoticonPassCache::insert(text, passTerms, made);
+    return made;
 }
 
 // A run whose name no consulted set knows (or that holds no "[") stays plain text, code and all.
-void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run, const QVariantMap &whole)
+void EmoticonPreprocessor::appendRun(EmoticonPass &pass, const QString &run, const QVariantMap &whole) const
 {
     const QStringList pieces = run.split(QLatin1Char('['));
     if (pieces.size() < 2) {
-        appendPlain(string, run, whole);
+        appendPlain(pass, run, whole);
         return;
     }
     QString name = pieces.at(1);
@@ -111,28 +130,28 @@ void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run,
         name.chop(1);
     const std::optional<Emoticon> emoticon = emoticonNamed(name);
     if (!emoticon) {
-        appendPlain(string, run, whole);
+        appendPlain(pass, run, whole);
         return;
     }
-    appendPlain(string, pieces.at(0), whole);
-    m_imageInfos.append({{WidthKey, float(emoticon->width)},
-                         {HeightKey, float(emoticon->height)},
-                         {FileNameKey, emoticon->fileName},
-                         {BundleIDKey, emoticon->bundleID},
-                         {LocationKey, qulonglong(string.length())}});
+    appendPlain(pass, pieces.at(0), whole);
+    pass.imageInfos.append({{WidthKey, float(emoticon->width)},
+                            {HeightKey, float(emoticon->height)},
+                            {FileNameKey, emoticon->fileName},
+                            {BundleIDKey, emoticon->bundleID},
+                            {LocationKey, qulonglong(pass.string.length())}});
     const InlineObjectMetrics room{emoticon->width, emoticon->height, 0};
     QVariantMap placeholder{{AttributedText::InlineObjectAttribute, QVariant::fromValue(room)},
                             {AttributedText::ForegroundColorAttribute, QColor(Qt::transparent)}};
     placeholder.insert(whole);
-    string.append(QString(kPlaceholder), placeholder);
+    pass.string.append(QString(kPlaceholder), placeholder);
 }
 
-void EmoticonPreprocessor::appendPlain(AttributedText &string, const QString &piece, const QVariantMap &whole)
+void EmoticonPreprocessor::appendPlain(EmoticonPass &pass, const QString &piece, const QVariantMap &whole)
 {
     if (piece.isEmpty())
         return;
-    m_plainRanges.append({int(string.length()), int(piece.size())});
-    string.append(piece, whole);
+    pass.plainRanges.append({int(pass.string.length()), int(piece.size())});
+    pass.string.append(piece, whole);
 }
 
 std::optional<EmoticonPreprocessor::Emoticon> EmoticonPreprocessor::emoticonNamed(const QString &name) const

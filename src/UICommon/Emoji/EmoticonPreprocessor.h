@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextLayout.h"
+#include "UICommon/Emoji/EmoticonPassCache.h"
 #include "UICommon/RichText/TextCheckingResult.h"
 #include "UIUtils/Text/AttributedText.h"
 
@@ -99,8 +100,10 @@ private:
     };
 
     std::optional<Emoticon> emoticonNamed(const QString &name) const;
-    void appendRun(AttributedText &string, const QString &run, const QVariantMap &whole);
-    void appendPlain(AttributedText &string, const QString &piece, const QVariantMap &whole);
+    EmoticonPassTerms terms();
+    std::shared_ptr<const EmoticonPass> pass(const QString &text);
+    void appendRun(EmoticonPass &pass, const QString &run, const QVariantMap &whole) const;
+    static void appendPlain(EmoticonPass &pass, const QString &piece, const QVariantMap &whole);
 
     QStringList m_emoticons;
     quint64 m_dataDetectorType = 0;

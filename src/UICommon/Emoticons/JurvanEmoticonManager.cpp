@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QVariantMap>
 
+#include <atomic>
+
 namespace {
+
+// One count for every registry, so that no two registries, nor two states of one, share a revision.
+std::atomic<quint64> revisions{0};
 
 QString textOf(const QVariantMap &entry, const char *key)
 {
@@ -18,6 +23,16 @@ QString textOf(const QVariantMap &entry, const char *key)
 }
 
 } // namespace
+
+JurvanEmoticonManager::JurvanEmoticonManager()
+{
+    changed();
+}
+
+void JurvanEmoticonManager::changed()
+{
+    m_revision = ++revisions;
+}
 
 JurvanEmoticonManager &JurvanEmoticonManager::globalEmoticons()
 {
@@ -65,6 +80,13 @@ void JurvanEmoticonManager::addEmoticonBundle(const BundlePtr &bundle)
 {
     m_bundleIDs.append(bundle->bundleID());
     m_bundleIDToBundleDic.insert(bundle->bundleID(), bundle);
+    changed();
+}
+
+void JurvanEmoticonManager::setBundleIDToBundleDic(const QHash<QString, BundlePtr> &table)
+{
+    m_bundleIDToBundleDic = table;
+    changed();
 }
 
 QStringList JurvanEmoticonManager::bundleIdsForEmoticonType(int type) const

@@ -19,7 +19,7 @@ class JurvanEmoticonManager
 public:
     using BundlePtr = std::shared_ptr<JurvanEmoticonBundle>;
 
-    JurvanEmoticonManager() = default;
+    JurvanEmoticonManager();
 
     static JurvanEmoticonManager &globalEmoticons();
 
@@ -42,9 +42,16 @@ public:
     pf::AnimatedImage stickerImageWithStickerText(const QString &text, const QString &bundleID) const;
 
     const QHash<QString, BundlePtr> &bundleIDToBundleDic() const { return m_bundleIDToBundleDic; }
-    void setBundleIDToBundleDic(const QHash<QString, BundlePtr> &table) { m_bundleIDToBundleDic = table; }
+    void setBundleIDToBundleDic(const QHash<QString, BundlePtr> &table);
+
+    // Changes with every set registered, and differs between registries: what was worked out
+    // from the sets under one revision holds while it stays.
+    quint64 revision() const { return m_revision; }
 
 private:
+    void changed();
+
+    quint64 m_revision = 0;
     QStringList m_bundleIDs;
     QHash<QString, BundlePtr> m_bundleIDToBundleDic;
 };

@@ -34,6 +34,8 @@ QVariantMap RLBAttributedStrings::attributesFromLabel(const RLBAttributedLabel &
 
 AttributedText RLBAttributedStrings::settingColorFromContext(const AttributedText &text, const QColor &color)
 {
+    if (!text.hasAttribute(AttributedText::ForegroundColorFromContextAttribute))
+        return text;
     AttributedText result = text;
     for (const AttributedText::Run &run : text.runs()) {
         if (!run.attributes.value(AttributedText::ForegroundColorFromContextAttribute).toBool())

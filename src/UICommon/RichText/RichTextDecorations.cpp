@@ -50,11 +50,21 @@ bool hasBox(const QVariantMap &attributes)
         || attributes.value(kRLBBackgroundStrokeColorAttributeName).value<QColor>().isValid();
 }
 
+// A text without any of the attributes asks for nothing, whatever its runs.
+bool mayAskForDecorations(const AttributedText &text)
+{
+    return text.hasAttribute(kRLBBackgroundFillColorAttributeName)
+        || text.hasAttribute(kRLBBackgroundStrokeColorAttributeName) || text.hasAttribute(kRLBStrikeOutAttributeName)
+        || text.hasAttribute(AttributedText::StrikethroughStyleAttribute);
+}
+
 // Most texts (a comment, a name) ask for no box and no strike: finding that out from their
 // attribute runs spares placing every run on its line, the costly part of a list row's refill.
 bool asksForDecorations(const RichTextFrame &frame)
 {
     for (const RichTextFrame::DrawnLine &line : frame.lines()) {
+        if (!mayAskForDecorations(line.layoutText()))
+            continue;
         for (qsizetype at = line.layoutStart(); at < line.layoutEnd();) {
             qsizetype runEnd = at;
             const QVariantMap attributes = line.layoutText().attributesAt(at, nullptr, &runEnd);

@@ -12,6 +12,8 @@ TextCheckingResultPtr RichTextLabelLinks::linkAt(const QList<TextCheckingResultP
 QList<TextCheckingResult> RichTextLabelLinks::fromLinkAttribute(const AttributedText &text)
 {
     QList<TextCheckingResult> links;
+    if (!text.hasAttribute(AttributedText::LinkAttribute))
+        return links;
     const QList<AttributedText::Run> runs = text.runs();
     for (qsizetype i = 0; i < runs.size();) {
         const QVariant link = runs.at(i).attributes.value(AttributedText::LinkAttribute);

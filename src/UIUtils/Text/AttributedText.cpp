@@ -48,6 +48,11 @@ QList<AttributedText::Run> AttributedText::runs() const
     return runs;
 }
 
+bool AttributedText::hasAttribute(const QString &name) const
+{
+    return std::any_of(m_spans.cbegin(), m_spans.cend(), [&name](const Span &span) { return span.attributes.contains(name); });
+}
+
 QVariantMap AttributedText::attributesAt(qsizetype index, qsizetype *runStart, qsizetype *runEnd) const
 {
     if (index < 0 || index >= m_string.size())
@@ -124,6 +129,10 @@ AttributedText AttributedText::mid(qsizetype location, qsizetype length) const
 
 bool AttributedText::operator==(const AttributedText &other) const
 {
+    // Copies of one text (a cached one taken by several labels) share their characters and runs.
+    if (m_string.constData() == other.m_string.constData() && m_spans.constData() == other.m_spans.constData()
+        && m_string.size() == other.m_string.size() && m_spans.size() == other.m_spans.size())
+        return true;
     if (m_string != other.m_string)
         return false;
     for (qsizetype at = 0; at < m_string.size();) {

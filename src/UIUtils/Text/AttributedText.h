@@ -54,6 +54,8 @@ public:
     // The attributes at the index; the run's range when asked. An index outside the text has none.
     QVariantMap attributesAt(qsizetype index, qsizetype *runStart = nullptr, qsizetype *runEnd = nullptr) const;
     QVariant attributeAt(const QString &name, qsizetype index) const;
+    // Whether any run carries the attribute: lets a pass that looks for one skip the runs.
+    bool hasAttribute(const QString &name) const;
 
     // Range operations cut the range to the text; an empty range changes nothing.
     void addAttribute(const QString &name, const QVariant &value, qsizetype location, qsizetype length);

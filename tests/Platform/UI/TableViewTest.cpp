@@ -141,7 +141,8 @@ TEST_F(TableViewTest, ThousandRowsKeepOnlyTheVisibleCellsAlive)
 }
 
 // Cells leave and come back without their subtrees being hidden and shown again; a pooled cell
-// is hidden to hit tests and lies out of the table's sight.
+// is hidden to hit tests, lies out of the table's sight and asks for no repaints; a cell back in
+// use repaints, its subviews too.
 TEST_F(TableViewTest, ReusedCellsAreNeitherHiddenNorShownAgain)
 {
     table->setContentOffset(QPointF(0, 44 * 3));
@@ -157,10 +158,13 @@ TEST_F(TableViewTest, ReusedCellsAreNeitherHiddenNorShownAgain)
         ++pooled;
         EXPECT_TRUE(cell->isHidden());
         EXPECT_FALSE(cell->frame().intersects(table->bounds()));
+        EXPECT_FALSE(cell->updatesEnabled());
     }
     EXPECT_GT(pooled, 0);
     for (TableViewCell *cell : visible) {
         EXPECT_FALSE(cell->isHidden());
+        EXPECT_TRUE(cell->updatesEnabled());
+        EXPECT_TRUE(cell->contentView()->updatesEnabled());
         View *hit = table->hitTest(cell->frame().center());
         EXPECT_TRUE(hit && hit->isDescendantOf(cell));
     }

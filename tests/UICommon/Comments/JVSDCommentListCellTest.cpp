@@ -107,6 +107,35 @@ TEST_F(CommentListCellTest, ACommentRowLaysItsPartsOut)
     EXPECT_EQ(cell.emojiLabel()->originText(), QStringLiteral("周末一起去[微笑]"));
 }
 
+// A row refilled as a list scrolls takes kept passes and layouts of the texts it showed before:
+// each comment must still show whole, never a part of the one before.
+TEST_F(CommentListCellTest, AReusedRowShowsEachCommentItIsGiven)
+{
+    JVSDCommentListCell cell(QStringLiteral("CellIdentifier"));
+    const QString twoLines = QStringLiteral("这是一条比较长的评论，写满一行之后还要再写到第二行去才算完");
+    QList<std::shared_ptr<JurvanAudioComment>> shown{
+        comment("21", QStringLiteral("小鱼"), QStringLiteral("周末一起去[微笑]")),
+        comment("22", QStringLiteral("阿明同学"), twoLines),
+        comment("23", QStringLiteral("小鱼"), QStringLiteral("周末一起去[微笑]")),
+        comment("24", QStringLiteral("老王"), QStringLiteral("支持！")),
+        comment("25", QStringLiteral("阿明同学"), twoLines),
+    };
+    shown[3]->userLevel = 8;
+    for (const auto &one : shown) {
+        cell.setComment(one);
+        const QString id = one->commentId;
+        EXPECT_EQ(cell.userNameLabel()->text(), one->commentUserName) << id.toStdString();
+        EXPECT_EQ(cell.userLevelLabel()->text(), QStringLiteral("Lv.%1").arg(one->userLevel)) << id.toStdString();
+        EXPECT_EQ(cell.userNameLabel()->frame().width(), cell.userNameLabel()->sizeThatFits({}).width())
+            << id.toStdString();
+        EXPECT_EQ(cell.emojiLabel()->originText(), one->commentText) << id.toStdString();
+        EXPECT_EQ(cell.emojiLabel()->emoticonImages().size(), one->commentText.contains("[") ? 1 : 0)
+            << id.toStdString();
+        EXPECT_EQ(38 + cell.emojiLabel()->frame().height() + 15, JVSDCommentListCell::heightForCellWithComment(one))
+            << id.toStdString();
+    }
+}
+
 TEST_F(CommentListCellTest, LongNamesAreCutToLeaveRoomForTheLevelAndSourceIcon)
 {
     const QString longName = QStringLiteral("一个名字特别特别特别长的邻居用户");

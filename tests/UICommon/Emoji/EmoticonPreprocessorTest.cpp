@@ -1,11 +1,14 @@
 #include "UICommon/Emoji/EmoticonPreprocessor.h"
 
 #include "Platform/UI/Controls/Font.h"
+#include "UICommon/Emoticons/JurvanEmoticonBundle.h"
 #include "UICommon/RichText/LinkDetector.h"
 #include "UIUtils/Text/InlineObjectMetrics.h"
 #include "UIUtils/Text/ParagraphStyle.h"
 
 #include "EmojiTestSupport.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,49 @@ TEST_F(EmoticonPreprocessorTest, TheWholeTextTakesFontColourAndLineSpacingFixedA
     EXPECT_EQ(processor.attributedString().attributeAt(AttributedText::FontAttribute, 0).value<QFont>(), font);
     EXPECT_EQ(processor.attributedString().attributeAt(AttributedText::ForegroundColorAttribute, 0).value<QColor>(),
               QColor(Qt::darkGray));
+}
+
+// Passes are kept by text for every processor of the thread: one passed again under other terms,
+// by another processor or after the registry learnt a set, must not come back as it was.
+TEST_F(EmoticonPreprocessorTest, ATextPassedAgainUnderOtherTermsIsPassedAnew)
+{
+    const QString text = "a[smile][wink]";
+    processor.processText(text);
+    EXPECT_EQ(processor.attributedString().string(), "a" + P + "[wink] ");
+
+    processor.clear();
+    processor.setEmoticonWidth(10);
+    processor.processText(text);
+    ASSERT_EQ(processor.imageInfos().size(), 1);
+    EXPECT_EQ(processor.imageInfos().at(0).value("width").toFloat(), 10.0f);
+
+    EmoticonPreprocessor other;
+    other.setEmoticonManager(&sets.manager);
+    other.setEmoticons({"7"});
+    other.setEmoticonWidth(10);
+    other.setTextColor(Qt::red);
+    other.processText(text);
+    EXPECT_EQ(other.attributedString().attributeAt(AttributedText::ForegroundColorAttribute, 0).value<QColor>(),
+              QColor(Qt::red));
+    EXPECT_EQ(other.imageInfos().size(), 1);
+
+    processor.clear();
+    processor.setEmoticons({"7", "9"});
+    processor.processText(text);
+    EXPECT_EQ(processor.attributedString().string(), "a" + P + "[wink] ");
+    sets.fixtures.writeBundle("winks", EmoticonFixtures::setList("png", {"wink"}, {{"wink", "f_wink"}}, {}, 7, 3, 24),
+                              {"f_wink"});
+    auto winks = std::make_shared<JurvanEmoticonBundle>(
+        "winks", QDir(sets.fixtures.resources()).filePath("winks.bundle"));
+    winks->setBundleID("9");
+    sets.manager.addEmoticonBundle(winks);
+    processor.clear();
+    processor.processText(text);
+    EXPECT_EQ(processor.attributedString().string(), "a" + P + P + " ");
+    processor.clear();
+    processor.setEmoticons({"7"});
+    processor.processText(text);
+    EXPECT_EQ(processor.attributedString().string(), "a" + P + "[wink] ");
 }
 
 TEST_F(EmoticonPreprocessorTest, RecordsOfEveryTextStayUntilCleared)
