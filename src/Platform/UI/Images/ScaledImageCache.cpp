@@ -1,10 +1,10 @@
 #include "Platform/UI/Images/ScaledImageCache.h"
 
-#include "Platform/UI/Images/ImageCacheKey.h"
 #include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/UI/Images/ImageCacheKey.h"
 
-#include <QPainter>
 #include <QHash>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QSemaphore>
 #include <QtMath>
