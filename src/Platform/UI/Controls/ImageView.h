@@ -72,6 +72,7 @@ public:
     QSizeF sizeThatFits(const QSizeF &size) const override;
 
 protected:
+    void layoutSubviews() override;
     void draw(QPainter &painter) override;
     // A rounded picture is kept with its ring drawn in.
     bool drawsBorder() const override;
