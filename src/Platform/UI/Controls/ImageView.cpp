@@ -1,7 +1,6 @@
 #include "Platform/UI/Controls/ImageView.h"
 
 #include "Platform/UI/Images/RoundedImageCache.h"
-#include "Platform/UI/Images/ScaledImageCache.h"
 #include "Platform/UI/PainterScale.h"
 
 #include <QPainter>
@@ -231,22 +230,6 @@ bool ImageView::drawsRounded() const
 bool ImageView::drawsBorder() const
 {
     return drawsRounded() && !shownImage().isNull();
-}
-
-// A picture drawn at another size is drawn once into a copy of that size; a large one is started
-// on a worker now, so that the frame after this layout finds it made.
-void ImageView::layoutSubviews()
-{
-    const Image shown = shownImage();
-    if (shown.isNull() || drawsRounded())
-        return;
-    const QSizeF target = imageRect(m_contentMode, shown.size(), bounds()).size();
-    const qreal scale = devicePixelRatioF();
-    const QSizeF pixels = shown.size() * shown.scale();
-    if (!shown.isResizable() && std::abs(target.width() * scale - pixels.width()) < 0.5
-        && std::abs(target.height() * scale - pixels.height()) < 0.5)
-        return;
-    ScaledImageCache::prepare(shown, target, scale);
 }
 
 void ImageView::draw(QPainter &painter)

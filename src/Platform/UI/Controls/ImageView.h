@@ -72,7 +72,6 @@ public:
     QSizeF sizeThatFits(const QSizeF &size) const override;
 
 protected:
-    void layoutSubviews() override;
     void draw(QPainter &painter) override;
     // A rounded picture is kept with its ring drawn in.
     bool drawsBorder() const override;

@@ -20,9 +20,6 @@ public:
     // points at that scale in device pixels per point, with that device pixel ratio. Null when
     // the pixmap would take too large a share of the cache to be worth keeping.
     static QPixmap scaled(const Image &image, const QSizeF &size, qreal scale);
-    // Starts drawing a large copy on a worker for a view laid out before its first frame, which
-    // then waits only for what is left of it; a copy never asked for stays (a few at most).
-    static void prepare(const Image &image, const QSizeF &size, qreal scale);
     // Pixmaps drawn so far in this process: each should be drawn once, not per frame.
     static qint64 madeCount();
 };

@@ -8,12 +8,10 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 
 using pf::ImageView;
@@ -319,34 +317,4 @@ TEST(ImageView, StretchedPictureIsScaledOnceNotPerFrame)
     EXPECT_EQ(image.pixelColor(185, 100), QColor(Qt::blue)); // the right part stretched from the cap
     EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::blue));
     EXPECT_EQ(pf::ScaledImageCache::madeCount(), before + 2);
-}
-
-// A large copy started on a worker before the frame (a view laid out before its first frame) is
-// the same picture the frame would have drawn itself, and is made once: stretched, turned upside
-// down as the cards' bottom mask is, and in nine slices.
-TEST(ImageView, PreparedCopyIsTheCopyTheFrameWouldDraw)
-{
-    QImage bitmap(300, 160, QImage::Format_ARGB32_Premultiplied);
-    bitmap.fill(Qt::transparent);
-    QPainter painter(&bitmap);
-    painter.fillRect(0, 0, 150, 160, QColor(200, 30, 30, 128));
-    painter.fillRect(150, 40, 150, 120, Qt::blue);
-    painter.end();
-    using O = pf::Image::Orientation;
-    const QList<std::pair<const char *, std::function<pf::Image(const QImage &)>>> pictures{
-        {"stretched", [](const QImage &b) { return pf::Image(b, 2); }},
-        {"turned", [](const QImage &b) { return pf::Image(b, 1, O::Down); }},
-        {"nine slices", [](const QImage &b) { return pf::Image(b, 2).resizableWithCapInsets(QMarginsF(20, 10, 20, 10)); }},
-    };
-    const QSizeF size(230, 170);
-    for (const auto &[name, picture] : pictures) {
-        const qint64 before = pf::ScaledImageCache::madeCount();
-        const QImage drawnHere = pf::ScaledImageCache::scaled(picture(bitmap.copy()), size, 1).toImage();
-        const pf::Image prepared = picture(bitmap.copy()); // another bitmap: not found in the cache
-        pf::ScaledImageCache::prepare(prepared, size, 1);
-        QThreadPool::globalInstance()->waitForDone(); // the worker has drawn it, not the frame
-        EXPECT_EQ(pf::ScaledImageCache::scaled(prepared, size, 1).toImage(), drawnHere) << name;
-        EXPECT_EQ(pf::ScaledImageCache::scaled(prepared, size, 1).toImage(), drawnHere) << name;
-        EXPECT_EQ(pf::ScaledImageCache::madeCount(), before + 2) << name;
-    }
 }
